@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
 #include <QMenu>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "TestUtil.h"
 #include "app/MainFrame.h"
@@ -17,10 +19,14 @@
 #include "base/Layout.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
+#include "GuiTestUtil.h"
+#include "editors/spieler/SpielerDialoge.h"
+#include "editors/spieler/SpielerEditorAlleDlg.h"
 #include "editors/spieler/SpielerEditorDlg.h"
 #include "editors/spieler/SpielerSeiten.h"
 #include "records/Land.h"
 #include "ui/PictureLoader.h"
+#include "ui/WidgetText.h"
 
 #ifdef V3_HAVE_DEMO
 #include "DemoFixture.h"
@@ -145,6 +151,99 @@ TEST(SpielerEditorGui, NewOtherPlayerIsSavedAndSquadChangesReachTheWorkingSet) {
     EXPECT_EQ(Daten().AlleLaender[1]->VereinsListe()[0]->SpielerListe().back()->Nachname(), "Neumann");
 #endif
 }
+
+#ifdef V3_HAVE_DEMO
+
+// The loaded demo with its main frame, for the squad editor tests.
+struct SpielerEditorDemo {
+    v3test::DemoInstallation demo;
+    ScopedAppState state;
+    ScriptedUserInterface ui;
+    CQtPictureDecoder decoder;
+    std::unique_ptr<CPictureCache> cache;
+    std::unique_ptr<CEDITORDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+    SpielerEditorDemo() {
+        state->SetUserInterface(&ui);
+        state->installDir = demo.path();
+        cache = std::make_unique<CPictureCache>(decoder);
+        state->pictures = cache.get();
+        doc = std::make_unique<CEDITORDoc>();
+        frame = std::make_unique<CMainFrame>(*doc, false, std::make_unique<CSoundLib>([] { return false; }));
+        frame->OnCreate();
+        doc->OnNewDocument();
+    }
+    std::string LastMessage() const { return ui.messages.empty() ? std::string() : ui.messages.back().text; }
+    // Datei -> Speichern, then the data set loaded again from the files.
+    void SaveAndReload() {
+        App().DatenGeaendert = true;
+        ui.Answer(MsgResult::No);  // no new board pictures
+        ASSERT_EQ(frame->RunCommand("OnFileSave"), CommandOutcome::Ok);
+        ui.Answer(MsgResult::Yes);
+        frame->RunCommand("OnLadenV3");
+        ASSERT_TRUE(App().LadenOk) << doc->LadeFehler();
+    }
+    // Every player of country `land` by "last name, first name", counted.
+    static std::map<std::string, int> Players(int land) {
+        std::map<std::string, int> out;
+        for (const auto& v : Daten().AlleLaender[size_t(land)]->VereinsListe())
+            for (const auto& p : v->SpielerListe()) ++out[p->Nachname() + ", " + p->Vorname()];
+        return out;
+    }
+};
+
+std::vector<QString> Lines(const QListWidget* list) {
+    std::vector<QString> out;
+    for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text());
+    return out;
+}
+
+// "Liste" shows the overview of the working squad; "Charakter" and
+// "Eigenschaften" add the traits to the lines, a second click takes them away.
+TEST(SpielerEditorGui, ListeShowsTheSquadWhoseButtonsAddTheTraits) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet(1);
+    CVerein& club = *set.laender[1].vereine[0];
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, 1, club));
+    kader.show();
+    // A trait of each group on the first player, typed on "Eig. 1".
+    kader.Seiten()->setCurrentIndex(4);
+    auto* eig = kader.Seiten()->Eig1();
+    for (auto g : {PlayerTraitsRules::Eigenschaften, PlayerTraitsRules::Charakter}) {
+        for (int n = 1; n <= 16; ++n)
+            if (eig->Box(g, n)->isChecked()) eig->Box(g, n)->click();
+        eig->Box(g, 1)->click();
+    }
+    std::vector<QString> ohne, charakter, eigenschaften, wieder;
+    v3test::WennOffen<CSpielerUebersichtDlg>([&](CSpielerUebersichtDlg* dlg) {
+        ohne = Lines(dlg->SquadList());
+        v3test::Klick(dlg, "Charakter");
+        charakter = Lines(dlg->SquadList());
+        v3test::Klick(dlg, "Eigenschaften");
+        eigenschaften = Lines(dlg->SquadList());
+        v3test::Klick(dlg, "Eigenschaften");
+        wieder = Lines(dlg->SquadList());
+        v3test::Klick(dlg, kOkButton);
+    });
+    v3test::Klick(&kader, "Liste");
+    ASSERT_EQ(ohne.size(), club.SpielerListe().size());
+    const QString erster = ohne[0];
+    EXPECT_TRUE(erster.endsWith("\t"));
+    // The first of each group (a keeper may keep a stored trait he cannot be given).
+    EXPECT_TRUE(charakter[0].startsWith(erster + QString::fromUtf8("F\xC3\xBChrungsperson"))) << charakter[0].toStdString();
+    EXPECT_TRUE(eigenschaften[0].startsWith(erster + QString::fromUtf8("K\xC3\xA4mpfernatur")))
+        << eigenschaften[0].toStdString();
+    EXPECT_EQ(wieder, ohne);
+
+    v3test::Klick(&kader, kOkButton);
+    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
+    SpielerEditorAnwenden(set, 1, club, kader.TakeResult());
+    set.Uebernehmen();
+    d.SaveAndReload();
+}
+
+#endif
 
 }  // namespace
 }  // namespace v3

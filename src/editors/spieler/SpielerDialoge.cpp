@@ -33,7 +33,12 @@ void AddOkCancel(QDialog* dlg, QBoxLayout* layout, const char* okText = "OK", bo
     QPushButton* abbrechen = nullptr;
     QHBoxLayout* row = OkCancelRow(dlg, &ok, &abbrechen, QString::fromUtf8(okText));
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    if (!cancel) delete abbrechen;
+    if (!cancel) {
+        // The row is not in a layout of the dialog yet, so it would not learn
+        // of the deletion: its item for the button goes first.
+        row->removeWidget(abbrechen);
+        delete abbrechen;
+    }
     layout->addLayout(row);
 }
 
@@ -311,6 +316,8 @@ void CSpielerUebersichtDlg::Build(bool edit) {
         auto* row = new QHBoxLayout;
         auto* charakter = new QPushButton("Charakter", this);
         auto* eigenschaften = new QPushButton("Eigenschaften", this);
+        charakter->setObjectName("Charakter");
+        eigenschaften->setObjectName("Eigenschaften");
         row->addWidget(charakter);
         row->addWidget(eigenschaften);
         row->addStretch(1);

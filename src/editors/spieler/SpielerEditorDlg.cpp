@@ -102,6 +102,8 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     // Made before OK and Abbrechen so that the tab order runs list, page, buttons.
     liste_ = new QPushButton("Liste", this);
     nummern_ = new QPushButton("R\xC3\xBC" "ckennummern neu verteilen", this);
+    liste_->setObjectName("Liste");
+    nummern_->setObjectName("Rueckennummern");
     QPushButton* ok = nullptr;
     QHBoxLayout* buttons = OkCancelRow(this, &ok);
     buttons->insertWidget(0, liste_);

@@ -87,6 +87,7 @@ public:
     void Fill(CSpieler& player) override;
     bool WriteBack(CSpieler& player) override;
     PlayerData2Rules& Rules() { return rules_; }
+    QComboBox* NationCombo() const { return nation_; }
     QComboBox* Nation2Combo() const { return nation2_; }
     QButtonGroup* Haarfarbe() const { return haar_; }
     QButtonGroup* Hautfarbe() const { return haut_; }
