@@ -243,6 +243,49 @@ TEST(SpielerEditorGui, ListeShowsTheSquadWhoseButtonsAddTheTraits) {
     d.SaveAndReload();
 }
 
+// Changing "Nationalität" of a player chosen while "Daten 2" is shown keeps his
+// names (the names page still holds the previous player's): in the squad editor
+// and in the all-players editor, through OK, save and load.
+TEST(SpielerEditorGui, NationalityOfTheNextPlayerKeepsHisNames) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    const int land = 1;
+    const auto vorher = SpielerEditorDemo::Players(land);
+    const auto aendern = [&](CSpielerEditorDlg& dlg) {
+        dlg.show();
+        dlg.List()->setCurrentRow(0);
+        dlg.Seiten()->setCurrentIndex(1);
+        // The next player whose nationality may change.
+        auto* nation = dlg.Seiten()->Daten2()->NationCombo();
+        int row = 1;
+        for (dlg.List()->setCurrentRow(row); !nation->isEnabled(); dlg.List()->setCurrentRow(++row)) {}
+        CSpieler* b = dlg.Seiten()->Player();
+        ASSERT_NE(b, nullptr);
+        const std::string name = b->Nachname() + ", " + b->Vorname();
+        const QString zeile = dlg.List()->item(row)->text();
+        nation->setCurrentIndex((nation->currentIndex() + 1) % nation->count());
+        EXPECT_EQ(b->Nachname() + ", " + b->Vorname(), name);
+        EXPECT_TRUE(dlg.List()->item(row)->text().contains(Qt8(b->Nachname()))) << dlg.List()->item(row)->text().toStdString();
+        EXPECT_NE(dlg.List()->item(row)->text(), zeile);  // the new nation's abbreviation
+        v3test::Klick(&dlg, kOkButton);
+        ASSERT_EQ(dlg.result(), QDialog::Accepted) << d.LastMessage();
+    };
+    {
+        SquadWorkingSet set = SquadWorkingSet::FromDataSet(land);
+        CVerein& club = *set.laender[size_t(land)].vereine[0];
+        CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, land, club));
+        aendern(kader);
+        SpielerEditorAnwenden(set, land, club, kader.TakeResult());
+        set.Uebernehmen();
+    }
+    {
+        CSpielerEditorAlleDlg alle(land);
+        aendern(alle);
+    }
+    d.SaveAndReload();
+    EXPECT_EQ(SpielerEditorDemo::Players(land), vorher);
+}
+
 #endif
 
 }  // namespace

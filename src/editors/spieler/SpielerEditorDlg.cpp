@@ -122,13 +122,27 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
         if (chosen) OnBefehl(Befehl(chosen->data().toInt()));
     });
     connect(seiten_, &CSpielerSeiten::namesChanged, this, [this] {
-        // The list line shows the typed names at once (the page writes them again).
+        // The list line and the title show the typed names at once (the page
+        // writes them again). Only "Daten 1" filled for this player has them.
         if (current_ < 0 || RowKind(current_) != LineKind::Spieler) return;
         CSpieler* p = RowPlayer(current_);
         const auto& d1 = seiten_->Daten1()->Rules();
+        if (!p || seiten_->Daten1()->Player() != p) return;
         p->Nachname(d1.Nachname());
         p->Vorname(d1.Vorname());
         if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        setWindowTitle(Qt8(RowTitle(current_)));
+    });
+    connect(seiten_, &CSpielerSeiten::nationChanged, this, [this] {
+        // The line shows the chosen nation; the record takes it only when the
+        // page is written (a refused second nationality keeps the old byte).
+        if (current_ < 0 || RowKind(current_) != LineKind::Spieler) return;
+        CSpieler* p = RowPlayer(current_);
+        if (!p) return;
+        const int stored = p->Nationalitaet();
+        p->NationNumber(seiten_->Daten2()->Rules().Nation());
+        if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        p->Nationalitaet(stored);
     });
     resize(630, 470);
 }

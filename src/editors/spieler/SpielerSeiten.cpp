@@ -294,7 +294,7 @@ CSpielerPersoenlicheDaten2Page::CSpielerPersoenlicheDaten2Page(QWidget* parent)
 
     connect(nation_, &QComboBox::currentIndexChanged, this, [this](int i) {
         rules_.SetNation(nation_->itemData(i).toInt());
-        emit namesChanged();
+        emit nationChanged();
     });
     connect(nation2_, &QComboBox::currentIndexChanged, this,
             [this](int i) { rules_.SetNation2(nation2_->itemData(i).toInt()); });
@@ -637,6 +637,7 @@ CSpielerSeiten::CSpielerSeiten(QWidget* parent) : CTabCtrlBM(parent) {
         CSpielerPage* p = Page(i);
         addTab(p, p->Title());
         connect(p, &CSpielerPage::namesChanged, this, &CSpielerSeiten::namesChanged);
+        connect(p, &CSpielerPage::nationChanged, this, &CSpielerSeiten::nationChanged);
     }
     connect(this, &QTabWidget::currentChanged, this, &CSpielerSeiten::OnTabBarClicked);
     setEnabled(false);

@@ -40,8 +40,10 @@ public:
     virtual bool WriteBack(CSpieler& player) = 0;
 
 signals:
-    // The player's names or first nationality changed (the list line is rewritten).
+    // The player's names ("Daten 1") or first nationality ("Daten 2") changed:
+    // the list line is rewritten.
     void namesChanged();
+    void nationChanged();
     // The main position changed.
     void mainPositionChanged();
 
@@ -60,6 +62,8 @@ public:
     void Fill(CSpieler& player) override;
     bool WriteBack(CSpieler& player) override;
     PlayerData1Rules& Rules() { return rules_; }
+    // The player the page was last filled from.
+    const CSpieler* Player() const { return player_; }
     // "Spieler doppelt?": validates the page and searches the data set for
     // other persons with this player's names.
     void OnSpielerDoppelt();
@@ -223,6 +227,7 @@ public:
 
 signals:
     void namesChanged();
+    void nationChanged();
 
 private:
     void OnTabBarClicked(int index);
