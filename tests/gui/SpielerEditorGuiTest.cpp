@@ -24,6 +24,7 @@
 #include "editors/spieler/SpielerEditorAlleDlg.h"
 #include "editors/spieler/SpielerEditorDlg.h"
 #include "editors/spieler/SpielerSeiten.h"
+#include "editors/spieler/rules/PlayerGroups.h"
 #include "records/Land.h"
 #include "ui/PictureLoader.h"
 #include "ui/WidgetText.h"
@@ -284,6 +285,81 @@ TEST(SpielerEditorGui, NationalityOfTheNextPlayerKeepsHisNames) {
     }
     d.SaveAndReload();
     EXPECT_EQ(SpielerEditorDemo::Players(land), vorher);
+}
+
+// "Spieler holen" in the squad editor lists the clubs as the club selection
+// holds them: players deleted from a club are not offered, and a club deleted
+// down to 16 gives none. The fetched player ends in one club after the save.
+TEST(SpielerEditorGui, SpielerHolenListsTheWorkingSquads) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    const int land = 1;
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet();
+    auto& vereine = set.laender[size_t(land)].vereine;
+    ASSERT_GE(vereine.size(), 3u);
+    CVerein& club = *vereine[0];
+    CVerein& klein = *vereine[1];
+    CVerein& quelle = *vereine[2];
+    ASSERT_GE(quelle.SpielerListe().size(), 18u);
+    // As the clubs' own editors would have left them: "klein" down to 16, one of "quelle" deleted.
+    std::vector<std::string> geloescht;
+    while (klein.SpielerListe().size() > 16) {
+        geloescht.push_back(klein.SpielerListe().back()->Nachname() + ", " + klein.SpielerListe().back()->Vorname());
+        klein.SpielerListe().pop_back();
+    }
+    geloescht.push_back(quelle.SpielerListe()[0]->Nachname() + ", " + quelle.SpielerListe()[0]->Vorname());
+    quelle.SpielerListe().erase(quelle.SpielerListe().begin());
+    const auto laender = TransferCountries();
+    const int landZeile = int(std::find(laender.begin(), laender.end(), land) - laender.begin());
+
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, land, club));
+    kader.show();
+    const auto waehle = [&](CSpielerholenDlg* dlg, const CVerein& v) {
+        dlg->Countries()->setCurrentRow(landZeile);
+        const auto treffer = dlg->Clubs()->findItems(Qt8(v.Name()), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        dlg->Clubs()->setCurrentItem(treffer[0]);
+    };
+    std::vector<QString> ausKlein, ausQuelle;
+    QString geholt;
+    v3test::WennOffen<CSpielerholenDlg>([&](CSpielerholenDlg* dlg) {
+        waehle(dlg, klein);
+        ausKlein = Lines(dlg->Players());
+        dlg->Players()->setCurrentRow(0);
+        v3test::Klick(dlg, kOkButton);
+        EXPECT_EQ(d.LastMessage(), "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler mehr holen!");
+        EXPECT_TRUE(dlg->isVisible());
+        waehle(dlg, quelle);
+        ausQuelle = Lines(dlg->Players());
+        dlg->Players()->setCurrentRow(0);
+        geholt = dlg->Players()->item(0)->text();
+        v3test::Klick(dlg, kOkButton);
+    });
+    const int vorher = kader.List()->count();
+    kader.OnBefehl(CSpielerEditorDlg::Befehl::Holen);
+    EXPECT_EQ(ausKlein.size(), 16u);
+    EXPECT_EQ(ausQuelle.size(), quelle.SpielerListe().size());
+    for (const auto& zeilen : {ausKlein, ausQuelle})
+        for (const QString& z : zeilen)
+            for (const auto& name : geloescht) EXPECT_FALSE(z.contains(Qt8(name))) << z.toStdString();
+    ASSERT_EQ(kader.List()->count(), vorher + 1) << d.LastMessage();
+
+    const auto alle = [&] {
+        std::map<std::string, int> n;
+        for (const auto& v : vereine)
+            for (const auto& p : v->SpielerListe()) ++n[p->Nachname() + ", " + p->Vorname()];
+        return n;
+    };
+    const auto imSatz = alle();
+    v3test::Klick(&kader, kOkButton);
+    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
+    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
+    set.Uebernehmen();
+    d.SaveAndReload();
+    // The same players as before the fetch, each in one club.
+    EXPECT_EQ(SpielerEditorDemo::Players(land), imSatz);
+    EXPECT_EQ(Daten().AlleLaender[size_t(land)]->VereinsListe()[2]->SpielerListe().size(), ausQuelle.size() - 1);
+    EXPECT_TRUE(geholt.contains(Qt8(Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe().back()->Nachname())));
 }
 
 #endif

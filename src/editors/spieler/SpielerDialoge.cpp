@@ -121,8 +121,8 @@ void CSpielerWechselDlg::accept() {
 
 // ---------------------------------------------------------------- fetch chooser
 
-CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n)
-    : CDialogBM(0, parent), mode_(mode), n_(n), ownClub_(ownClub) {
+CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n, FetchLists working)
+    : CDialogBM(0, parent), mode_(mode), n_(n), ownClub_(ownClub), lists_(std::move(working)) {
     setWindowTitle("Spieler holen");
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
@@ -142,9 +142,15 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
         clubs_->clear();
         clubList_.clear();
         if (row < 0) return;
-        for (const auto& v : Daten().AlleLaender[size_t(countryIndex_[size_t(row)])]->VereinsListe()) {
+        const int land = countryIndex_[size_t(row)];
+        std::vector<const CVerein*> clubs;
+        if (lists_.clubs)
+            clubs = lists_.clubs(land);
+        else
+            for (const auto& v : Daten().AlleLaender[size_t(land)]->VereinsListe()) clubs.push_back(v.get());
+        for (const CVerein* v : clubs) {
             if (v->Name() == ownClub_) continue;
-            clubList_.push_back(v.get());
+            clubList_.push_back(v);
             clubs_->addItem(Qt8(v->Name()));
         }
         if (clubs_->count() > 0) clubs_->setCurrentRow(0);
@@ -153,7 +159,9 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
         players_->clear();
         playerList_.clear();
         if (WithNone()) players_->addItem("Kein Spieler");
-        if (const CVerein* v = Club()) playerList_ = FetchCandidates(*v, mode_, n_);
+        if (const CVerein* v = Club())
+            playerList_ = lists_.players ? lists_.players(countryIndex_[size_t(countries_->currentRow())], *v)
+                                         : FetchCandidates(*v, mode_, n_);
         for (const CSpieler* p : playerList_)
             players_->addItem(Qt8(std::string(PositionShortText(p->Hauptposition())) + "\t" + p->Nachname() + ", " +
                                   p->Vorname() + "\t" + std::to_string(p->Staerke())));
@@ -178,7 +186,8 @@ void CSpielerholenDlg::accept() {
     }
     if (WithNone()) --row;
     if (!v || row < 0 || size_t(row) >= playerList_.size()) return WarnInDialog(kKeinSpielerGewaehlt);
-    if (mode_ == 1 && !FetchAllowed(int(v->SpielerListe().size()))) return;
+    // The club keeps what it lists: the squad as it stands now.
+    if (mode_ == 1 && !FetchAllowed(int(playerList_.size()))) return;
     chosenPlayer_ = playerList_[size_t(row)];
     chosenClub_ = v;
     result_ = MakeFetchRecord(*chosenPlayer_, countryIndex_[size_t(countries_->currentRow())], *v);

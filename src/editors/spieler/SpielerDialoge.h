@@ -64,7 +64,8 @@ private:
 class CSpielerholenDlg : public CDialogBM {
     Q_OBJECT
 public:
-    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0);
+    // `lists`: the squad editor's working lists (mode 1); empty: the data set.
+    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0, FetchLists lists = {});
     // The chosen player as a record naming his country's nation and his club.
     std::unique_ptr<CExSpieler> TakeResult() { return std::move(result_); }
     // The chosen player of the data set and his club; both null after "Kein Spieler".
@@ -81,6 +82,7 @@ private:
     int mode_;
     int n_;
     std::string ownClub_;
+    FetchLists lists_;
     QListWidget *countries_, *clubs_, *players_;
     std::vector<int> countryIndex_;
     std::vector<const CVerein*> clubList_;

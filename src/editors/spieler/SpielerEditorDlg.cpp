@@ -346,7 +346,10 @@ std::optional<int> CSpielerEditorDlg::RunOn(SquadEditorRules& r, Befehl b, int l
         });
     case Befehl::Holen:
         return r.Holen(line, write, [&]() -> std::unique_ptr<CExSpieler> {
-            CSpielerholenDlg dlg(1, r.Club() ? r.Club()->Name() : std::string(), this);
+            FetchLists lists;
+            lists.clubs = [&r](int land) { return r.FetchClubs(land); };
+            lists.players = [&r](int land, const CVerein& v) { return r.FetchPlayers(land, v); };
+            CSpielerholenDlg dlg(kHolenKader, r.Club() ? r.Club()->Name() : std::string(), this, 0, std::move(lists));
             if (dlg.exec() != QDialog::Accepted) return nullptr;
             return dlg.TakeResult();
         });

@@ -246,6 +246,28 @@ TEST_F(SquadEditorTest, AppliedTransfersReachTargetAndLeaveSource) {
     EXPECT_FALSE(r2.Holen(0, kWritten, name5));
 }
 
+// The fetched player must still be in his source club as the working set
+// holds it, and that club must keep 16 players.
+TEST_F(SquadEditorTest, FetchTakesOnlyWhatTheWorkingSourceClubStillHas) {
+    MakeSet(0, {17, 17, 18});
+    const auto record = [&](int nr, size_t i) {
+        CExSpieler r;
+        r.CopyDataFrom(*Club(0, nr).SpielerListe()[i], App().NationNummer[0], nr);
+        return [r] { return std::make_unique<CExSpieler>(r); };
+    };
+    const auto ausKlein = record(2, 0);
+    const auto geloescht = record(3, 0);
+    Club(0, 2).SpielerListe().pop_back();                                 // 16 left
+    Club(0, 3).SpielerListe().erase(Club(0, 3).SpielerListe().begin());  // deleted there
+    SquadEditorRules r(set, 0, Club(0, 1));
+    EXPECT_FALSE(r.Holen(0, kWritten, ausKlein));
+    EXPECT_EQ(Messages().back(),
+              "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler mehr holen!");
+    EXPECT_FALSE(r.Holen(0, kWritten, geloescht));
+    EXPECT_EQ(Messages().back(), "Dieser Spieler wurde bereits geholt!");
+    EXPECT_EQ(r.Players().size(), 17u);
+}
+
 TEST_F(SquadEditorTest, CancelTakesBackThePromisedSquadSize) {
     MakeSet(0, {17, 17});
     SquadEditorRules r(set, 0, Club(0, 1));

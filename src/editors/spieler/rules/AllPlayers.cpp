@@ -142,6 +142,7 @@ SquadEditorRules::Binding AllPlayersRules::BindingFor(int row) {
     b.freieTrainer = &set_.laender[size_t(land_)].trainer;
     b.freieManager = &set_.laender[size_t(land_)].manager;
     b.groessen = &set_.groessen;
+    b.set = &set_;
     return b;
 }
 

@@ -37,7 +37,7 @@ std::string FullMessage(size_t n) {
 }
 
 // The club of `clubs` with number `nr` (its position + 1 when none says so).
-CVerein* ClubByNumber(OwnedList<CVerein>& clubs, int nr) {
+CVerein* ClubByNumber(const OwnedList<CVerein>& clubs, int nr) {
     for (auto& v : clubs)
         if (v && v->VereinsNummer() == nr) return v.get();
     if (nr >= 1 && size_t(nr) <= clubs.size()) return clubs[size_t(nr - 1)].get();
@@ -142,6 +142,19 @@ bool RemoveFetched(OwnedList<CVerein>& clubs, const CExSpieler& record) {
     if (it == list.end()) return false;
     list.erase(it);
     return true;
+}
+
+std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land, const OwnedList<CExSpieler>& fetched) {
+    std::vector<const CSpieler*> out;
+    for (const auto& p : club.SpielerListe()) out.push_back(p.get());
+    for (const auto& r : fetched) {
+        if (NationNr(r->LetzterVereinNation()) != land || r->LetzterVerein() != club.VereinsNummer()) continue;
+        const auto it = std::find_if(out.begin(), out.end(), [&](const CSpieler* p) {
+            return p->Nachname() == r->Nachname() && p->Vorname() == r->Vorname();
+        });
+        if (it != out.end()) out.erase(it);
+    }
+    return out;
 }
 
 void CorrectBest(CSpieler& p) {
@@ -272,7 +285,7 @@ SquadEditorRules::SquadEditorRules(SquadWorkingSet& set, int land, CVerein& club
     own_.trainer = own_.alterTrainer = club.Trainer();
     own_.manager = own_.alterManager = club.Manager();
     groessen_ = &set.groessen;
-    selectionFetched_ = &set.geholt;
+    set_ = &set;
     Bind();
 }
 
@@ -292,6 +305,7 @@ SquadEditorRules::SquadEditorRules(const Binding& b) : mode_(1), bound_(true), l
     freieManager_ = b.freieManager;
     vereine_ = b.vereine;
     groessen_ = b.groessen;
+    set_ = b.set;
     own_.trainer = b.club->Trainer();
     own_.manager = b.club->Manager();
 }
@@ -315,6 +329,24 @@ void SquadEditorRules::StoreStaff() {
 }
 
 int SquadEditorRules::Nation() const { return NationOfLand(land_); }
+
+const OwnedList<CVerein>* SquadEditorRules::ClubsFor(int land) const {
+    if (land == land_ && vereine_ != &noClubs_) return vereine_;
+    if (set_) return ClubsOfCountry(*set_, land);
+    auto& laender = Daten().AlleLaender;
+    return land >= 0 && size_t(land) < laender.size() ? &laender[size_t(land)]->VereinsListe() : nullptr;
+}
+
+std::vector<const CVerein*> SquadEditorRules::FetchClubs(int land) const {
+    std::vector<const CVerein*> out;
+    if (const OwnedList<CVerein>* clubs = ClubsFor(land))
+        for (const auto& v : *clubs) out.push_back(v.get());
+    return out;
+}
+
+std::vector<const CSpieler*> SquadEditorRules::FetchPlayers(int land, const CVerein& club) const {
+    return StayingPlayers(club, land, *geholt_);
+}
 
 LineKind SquadEditorRules::Kind(size_t line) const {
     if (line < spieler_->size()) return LineKind::Spieler;
@@ -492,26 +524,22 @@ std::optional<int> SquadEditorRules::Holen(int line, const WritePage& write,
     if (line < 0 || !write()) return std::nullopt;
     std::unique_ptr<CExSpieler> r = choose();
     if (!r) return std::nullopt;
-    if (AlreadyFetched(*r)) {
-        // The chooser lists the data set, which keeps a fetched player until
-        // the selection is confirmed: a second copy of him would be a double.
+    // The source club as the working lists hold it must still have him and
+    // keep 16 players.
+    const int quelle = NationNr(r->LetzterVereinNation());
+    const OwnedList<CVerein>* clubs = ClubsFor(quelle);
+    const CVerein* source = clubs ? ClubByNumber(*clubs, r->LetzterVerein()) : nullptr;
+    const auto staying = source ? FetchPlayers(quelle, *source) : std::vector<const CSpieler*>{};
+    if (std::none_of(staying.begin(), staying.end(), [&](const CSpieler* p) {
+            return p->Nachname() == r->Nachname() && p->Vorname() == r->Vorname();
+        })) {
         SquadWarn("Dieser Spieler wurde bereits geholt!");
         return std::nullopt;
     }
+    if (!FetchAllowed(int(staying.size()))) return std::nullopt;
     auto p = std::make_unique<CSpieler>(static_cast<const CSpieler&>(*r));
     geholt_->push_back(std::move(r));
     return Insert(std::move(p), line);
-}
-
-bool SquadEditorRules::AlreadyFetched(const CExSpieler& r) const {
-    for (const OwnedList<CExSpieler>* list : {static_cast<const OwnedList<CExSpieler>*>(geholt_), selectionFetched_}) {
-        if (!list) continue;
-        for (const auto& f : *list)
-            if (f->LetzterVereinNation() == r.LetzterVereinNation() && f->LetzterVerein() == r.LetzterVerein() &&
-                f->Nachname() == r.Nachname() && f->Vorname() == r.Vorname())
-                return true;
-    }
-    return false;
 }
 
 bool SquadEditorRules::SpielerErsetzt(int line, LineKind staff) {
