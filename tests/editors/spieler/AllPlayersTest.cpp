@@ -170,4 +170,26 @@ TEST_F(AllPlayersTest, OkNamesEveryClubWithAProblemAndAppliesOnlyWhenNone) {
     EXPECT_EQ(clubs[2]->SpielerListe().back()->RueckenNummer(), 17);
 }
 
+// OK counts the squads as the transfers will leave them: a club that gave one
+// player to a fetch and then lost another is refused at 15.
+TEST_F(AllPlayersTest, OkCountsTheSquadsAfterThePendingTransfers) {
+    MakeClubs(1, {16, 17});
+    AllPlayersRules r(1);
+    const int club2 = 18;  // the first line of club 2
+    ASSERT_EQ(r.RowEntry(club2).club, 1);
+    CExSpieler geholt;
+    geholt.CopyDataFrom(*r.RowEntry(club2 + 1).player, App().NationNummer[1], 2);
+    ASSERT_TRUE(r.Command(0, true, [&](SquadEditorRules& s, int line) {
+        return s.Holen(line, [] { return true; }, [&] { return std::make_unique<CExSpieler>(geholt); });
+    }));
+    ASSERT_EQ(r.RowEntry(club2 + 1).club, 1);
+    ui.Answer(MsgResult::Ok);
+    ASSERT_TRUE(r.Command(club2 + 1, false, [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
+    ui.messages.clear();
+    EXPECT_FALSE(r.Ok());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Club 2: Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n");
+    EXPECT_EQ(Daten().AlleLaender[1]->VereinsListe()[1]->SpielerListe().size(), 17u);
+}
+
 }  // namespace

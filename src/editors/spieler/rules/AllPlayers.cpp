@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/AppState.h"
+#include "base/Layout.h"
 #include "platform/Text1252.h"
 #include "records/SpielerTexte.h"
 
@@ -201,10 +202,17 @@ bool AllPlayersRules::Ok() {
     std::string lines;
     const int nation = land_ >= 0 && land_ < kLaenderSlots ? App().NationNummer[size_t(land_)] : 0;
     for (const auto& v : Clubs()) {
-        lines += DuplicateNumberLines(v->SpielerListe());
+        // Each club as the transfers will leave it: without the players fetched
+        // from it, with those given to it (while it has room).
+        std::vector<const CSpieler*> squad = StayingPlayers(*v, land_, geholt_);
+        lines += DuplicateNumberLines(squad);
+        for (const auto& r : abgegeben_)
+            if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == v->VereinsNummer() &&
+                int(squad.size()) < CVerein::kMaxSpieler)
+                squad.push_back(r.get());
         const std::string name = Cp1252ToUtf8(v->Name()) + kVereinTrenner;
-        if (int(v->SpielerListe().size()) < kMinKader) lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
-        if (land_ == 0 && HomePlayers(v->SpielerListe(), nation) < kMinHeimspieler)
+        if (int(squad.size()) < kMinKader) lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
+        if (land_ == 0 && HomePlayers(squad, nation) < kMinHeimspieler)
             lines += name + "Jeder Verein mu\xC3\x9F mindestens zehn Spieler\naus dem eigenen Land haben!\n";
     }
     if (!lines.empty()) {

@@ -248,7 +248,7 @@ void SortSquad(OwnedList<CSpieler>& list, SquadSort header) {
     for (SquadSort k : kPasses[size_t(header)]) SortPass(list, k);
 }
 
-std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
+std::string DuplicateNumberLines(const std::vector<const CSpieler*>& list) {
     std::string out;
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -261,14 +261,25 @@ std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
     return out;
 }
 
-int HomePlayers(const OwnedList<CSpieler>& list, int nation) {
+int HomePlayers(const std::vector<const CSpieler*>& list, int nation) {
     int n = 0;
-    for (const auto& p : list) {
+    for (const CSpieler* p : list) {
         if (p->NationNumber() == nation) ++n;
         if (p->Fussballinlaender()) ++n;
     }
     return n;
 }
+
+namespace {
+std::vector<const CSpieler*> View(const OwnedList<CSpieler>& list) {
+    std::vector<const CSpieler*> out;
+    for (const auto& p : list) out.push_back(p.get());
+    return out;
+}
+}  // namespace
+
+std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) { return DuplicateNumberLines(View(list)); }
+int HomePlayers(const OwnedList<CSpieler>& list, int nation) { return HomePlayers(View(list), nation); }
 
 // ---- the editor's rules ----
 

@@ -132,8 +132,10 @@ std::string NationKuerzel(int n);
 void SortPass(OwnedList<CSpieler>& list, SquadSort key);
 void SortSquad(OwnedList<CSpieler>& list, SquadSort header);
 // "Der Spieler %s %s hat die gleiche Rückennummer wie %s %s!\n" per duplicate (UTF-8).
+std::string DuplicateNumberLines(const std::vector<const CSpieler*>& list);
 std::string DuplicateNumberLines(const OwnedList<CSpieler>& list);
 // Players of nation `nation` plus players marked as domestic (a player with both counts twice).
+int HomePlayers(const std::vector<const CSpieler*>& list, int nation);
 int HomePlayers(const OwnedList<CSpieler>& list, int nation);
 
 class SquadEditorRules {
