@@ -57,6 +57,20 @@ bool SquadBefore(const CSpieler& a, const CSpieler& b, SquadSort key) {
     return false;
 }
 
+// A swap with club `partner` whose working copy has `theirs`: this club takes
+// the partner's current one (what an earlier swap promised it, else its
+// own), and the partner is promised the one this club has now.
+template <class Person>
+void SwapPending(Person& mine, std::vector<std::pair<int, Person>>& promised, int partner, const Person& theirs) {
+    auto it = std::find_if(promised.begin(), promised.end(), [partner](const auto& e) { return e.first == partner; });
+    Person next = it != promised.end() ? it->second : theirs;
+    if (it != promised.end())
+        it->second = mine;
+    else
+        promised.emplace_back(partner, mine);
+    mine = std::move(next);
+}
+
 }  // namespace
 
 // ---- working set ----
@@ -195,10 +209,10 @@ void SpielerEditorAnwenden(SquadWorkingSet& set, int land, CVerein& club, SquadE
         set.laender[size_t(land)].trainer = std::move(result.freieTrainer);
         set.laender[size_t(land)].manager = std::move(result.freieManager);
     }
-    if (CVerein* p = result.trainerPartner ? set.Verein(land, result.trainerPartner) : nullptr)
-        p->Trainer(result.alterTrainer);
-    if (CVerein* p = result.managerPartner ? set.Verein(land, result.managerPartner) : nullptr)
-        p->Manager(result.alterManager);
+    for (const auto& [nr, t] : result.trainerTausch)
+        if (CVerein* p = set.Verein(land, nr)) p->Trainer(t);
+    for (const auto& [nr, m] : result.managerTausch)
+        if (CVerein* p = set.Verein(land, nr)) p->Manager(m);
 
     ApplyTransfers(set, result.abgegeben, result.geholt);
     club.Trainer(result.trainer);
@@ -293,8 +307,8 @@ SquadEditorRules::SquadEditorRules(SquadWorkingSet& set, int land, CVerein& club
             own_.freieManager.push_back(std::make_unique<CManager>(*m));
         vereine_ = &set.laender[size_t(land)].vereine;
     }
-    own_.trainer = own_.alterTrainer = club.Trainer();
-    own_.manager = own_.alterManager = club.Manager();
+    own_.trainer = club.Trainer();
+    own_.manager = club.Manager();
     groessen_ = &set.groessen;
     set_ = &set;
     Bind();
@@ -627,13 +641,10 @@ bool SquadEditorRules::Tauschen(LineKind staff, const CVerein* partner) {
         StoreStaff();
         return true;
     }
-    if (staff == LineKind::Trainer) {
-        *trainer_ = other->Trainer();
-        own_.trainerPartner = other->VereinsNummer();
-    } else {
-        *manager_ = other->Manager();
-        own_.managerPartner = other->VereinsNummer();
-    }
+    if (staff == LineKind::Trainer)
+        SwapPending(*trainer_, own_.trainerTausch, other->VereinsNummer(), other->Trainer());
+    else
+        SwapPending(*manager_, own_.managerTausch, other->VereinsNummer(), other->Manager());
     return true;
 }
 

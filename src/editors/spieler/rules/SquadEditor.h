@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/spieler/rules/PlayerGroups.h"
@@ -74,12 +75,11 @@ struct SquadEditorResult {
     OwnedList<CManager> freieManager;       // the country's free managers
     CTrainerUndCo trainer;                  // the club's trainer and manager
     CManager manager;
-    // The trainer and manager the club had when the editor opened, and the
-    // clubs of the country that took part in a swap (null: none); on apply
-    // a partner receives the one this club had.
-    CTrainerUndCo alterTrainer;
-    CManager alterManager;
-    int trainerPartner = 0, managerPartner = 0;  // VereinsNummer, 0 = none
+    // The clubs of the country that took part in a trainer or manager swap
+    // (VereinsNummer), each with the person it receives on apply: the one
+    // this club had just before the swap.
+    std::vector<std::pair<int, CTrainerUndCo>> trainerTausch;
+    std::vector<std::pair<int, CManager>> managerTausch;
 };
 
 // Applies the result of mode 1 to the working set: the club's squad, the
