@@ -9,9 +9,12 @@
 #include <QListWidget>
 #include <QComboBox>
 #include <QMenu>
+#include <QSpinBox>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "TestUtil.h"
 #include "app/MainFrame.h"
@@ -360,6 +363,57 @@ TEST(SpielerEditorGui, SpielerHolenListsTheWorkingSquads) {
     EXPECT_EQ(SpielerEditorDemo::Players(land), imSatz);
     EXPECT_EQ(Daten().AlleLaender[size_t(land)]->VereinsListe()[2]->SpielerListe().size(), ausQuelle.size() - 1);
     EXPECT_TRUE(geholt.contains(Qt8(Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe().back()->Nachname())));
+}
+
+// A shirt number typed into "Rückennummer" reaches the player when he is left;
+// one another player holds is refused with its message and keeps the line.
+TEST(SpielerEditorGui, TypedShirtNumberIsTakenOrRefused) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    const int land = 1;
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet(land);
+    CVerein& club = *set.laender[size_t(land)].vereine[0];
+    std::set<int> vergeben;
+    for (const auto& p : club.SpielerListe()) vergeben.insert(p->RueckenNummer());
+    int frei = 55, frei2 = 56;
+    while (vergeben.count(frei)) ++frei;
+    for (frei2 = frei + 1; vergeben.count(frei2);) ++frei2;
+    ASSERT_LE(frei2, 99);
+
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, land, club));
+    kader.show();
+    QSpinBox* nummer = kader.Seiten()->Daten1()->NummerSpin();
+    const auto tippe = [&](int n) {
+        nummer->selectAll();
+        QTest::keyClicks(nummer, QString::number(n));
+    };
+    kader.List()->setCurrentRow(0);
+    CSpieler* erster = kader.Seiten()->Player();
+    tippe(frei);
+    kader.List()->setCurrentRow(1);
+    EXPECT_EQ(erster->RueckenNummer(), frei);
+    EXPECT_TRUE(kader.List()->item(0)->text().endsWith("\t" + QString::number(frei)));
+    CSpieler* zweiter = kader.Seiten()->Player();
+    tippe(frei);
+    d.ui.messages.clear();
+    kader.List()->setCurrentRow(2);
+    EXPECT_EQ(d.LastMessage(),
+              "Die R\xC3\xBC" "ckennummer dieses Spielers ist bereits vergeben. Bitte stellen Sie eine andere ein!");
+    EXPECT_EQ(kader.List()->currentRow(), 1);
+    EXPECT_EQ(kader.Seiten()->Player(), zweiter);
+    tippe(frei2);
+    const std::string name1 = erster->Nachname() + ", " + erster->Vorname();
+    const std::string name2 = zweiter->Nachname() + ", " + zweiter->Vorname();
+    v3test::Klick(&kader, kOkButton);
+    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
+    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
+    set.Uebernehmen();
+    d.SaveAndReload();
+    std::map<std::string, int> nummern;
+    for (const auto& p : Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe())
+        nummern[p->Nachname() + ", " + p->Vorname()] = p->RueckenNummer();
+    EXPECT_EQ(nummern[name1], frei);
+    EXPECT_EQ(nummern[name2], frei2);
 }
 
 #endif

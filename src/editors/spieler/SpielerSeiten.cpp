@@ -174,6 +174,9 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
         Show();
     });
     connect(fuss_, &QComboBox::currentIndexChanged, this, [this](int i) { rules_.SetFuss(i + 1); });
+    // A typed number (the arrows go through stepBy, which the spinner shows
+    // with its signals blocked).
+    connect(nummer_, &QSpinBox::valueChanged, this, [this](int v) { rules_.SetRueckenNummer(v); });
     for (QLineEdit* e : {nachname_, vorname_}) {
         connect(e, &QLineEdit::textEdited, this, [this] { namesEdited_ = true; });
         connect(e, &QLineEdit::editingFinished, this, [this] {

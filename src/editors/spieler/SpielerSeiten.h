@@ -72,6 +72,7 @@ public:
     QSpinBox* StaerkeSpin() const { return staerke_; }
     QComboBox* TalentCombo() const { return talent_; }
     QComboBox* FussCombo() const { return fuss_; }
+    QSpinBox* NummerSpin() const { return nummer_; }
 
 private:
     void Show();
