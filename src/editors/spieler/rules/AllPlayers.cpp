@@ -171,6 +171,12 @@ std::optional<int> AllPlayersRules::Command(int row, bool adds, const SquadComma
     }();
     SquadEditorRules rules(BindingFor(row));
     if (!command(rules, line)) return std::nullopt;
+    // The transfer chooser counts the club as it stands now, with the players
+    // already promised to it.
+    int arriving = 0;
+    for (const auto& r : abgegeben_)
+        if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == club.VereinsNummer()) ++arriving;
+    set_.groessen.Set(land_, club.VereinsNummer(), int(kader.size()) + arriving);
 
     // Players that left the club lose their entries and lines.
     std::vector<CSpieler*> now;
