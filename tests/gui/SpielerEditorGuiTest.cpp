@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "editors/spieler/rules/PlayerGroups.h"
 #include "records/Land.h"
 #include "ui/PictureLoader.h"
+#include "ui/TabStopDelegate.h"
 #include "ui/WidgetText.h"
 
 #ifdef V3_HAVE_DEMO
@@ -414,6 +417,66 @@ TEST(SpielerEditorGui, TypedShirtNumberIsTakenOrRefused) {
         nummern[p->Nachname() + ", " + p->Vorname()] = p->RueckenNummer();
     EXPECT_EQ(nummern[name1], frei);
     EXPECT_EQ(nummern[name2], frei2);
+}
+
+// The header buttons stand over their columns, in the squad editor (with "Nr."
+// over the shirt numbers, which does not sort) and in the all-players editor.
+TEST(SpielerEditorGui, HeadersStandOverTheirColumns) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet(1);
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, 1, *set.laender[1].vereine[0]));
+    CSpielerEditorAlleDlg alle(1);
+    for (CSpielerEditorDlg* dlg : {&kader, static_cast<CSpielerEditorDlg*>(&alle)}) {
+        dlg->show();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QListWidget* list = dlg->List();
+        const auto* stops = qobject_cast<const CTabStopDelegate*>(list->itemDelegate());
+        ASSERT_NE(stops, nullptr);
+        const int listLeft = list->mapTo(dlg, QPoint(0, 0)).x() + list->frameWidth();
+        for (int i = 1; i <= 4; ++i) {
+            auto* kopf = dlg->findChild<QPushButton*>(QString("Kopf%1").arg(i));
+            ASSERT_NE(kopf, nullptr) << i;
+            const int spalte = listLeft + stops->StopPixels(list->font(), size_t(i - 1));
+            EXPECT_NEAR(kopf->mapTo(dlg, QPoint(0, 0)).x(), spalte, 4) << i;
+        }
+    }
+    EXPECT_EQ(kader.findChild<QPushButton*>("Kopf4")->text(), "Nr.");
+    const auto vorher = Lines(kader.List());
+    v3test::Klick(&kader, "Kopf4");
+    EXPECT_EQ(Lines(kader.List()), vorher);
+    v3test::Klick(&kader, kCancelButton);
+    v3test::Klick(&alle, kCancelButton);
+    d.SaveAndReload();
+}
+
+// Pictures of the squad editor on a club, "Spieler holen" and the former-player
+// chooser, written to V3_SPIELER_BILDER to be looked at.
+TEST(SpielerEditorGui, Bilder) {
+    const QString ziel = qEnvironmentVariable("V3_SPIELER_BILDER");
+    if (ziel.isEmpty()) GTEST_SKIP() << "V3_SPIELER_BILDER not set";
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    const auto speichere = [&](QWidget& w, const char* name) {
+        w.show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(ziel + "/" + name)) << name;
+    };
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet();
+    CVerein& club = *set.laender[1].vereine[0];
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, 1, club));
+    speichere(kader, "kader_verein.png");
+    SquadEditorRules r(set, 1, club);
+    FetchLists lists;
+    lists.clubs = [&r](int land) { return r.FetchClubs(land); };
+    lists.players = [&r](int land, const CVerein& v) { return r.FetchPlayers(land, v); };
+    CSpielerholenDlg holen(kHolenKader, club.Name(), nullptr, 0, lists);
+    holen.Countries()->setCurrentRow(1);
+    speichere(holen, "spieler_holen.png");
+    std::vector<const CExSpieler*> ehemalige;
+    for (const auto& e : set.exSpieler) ehemalige.push_back(e.get());
+    CExSpielerAuswahlDlg auswahl(ehemalige);
+    speichere(auswahl, "ehemalige_auswahl.png");
 }
 
 #endif

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/AppState.h"
@@ -42,9 +43,10 @@ void AddOkCancel(QDialog* dlg, QBoxLayout* layout, const char* okText = "OK", bo
     layout->addLayout(row);
 }
 
-void SetTabStops(QListWidget* list, std::vector<int> stops) {
+void SetTabStops(QListWidget* list, std::vector<int> stops, int lastChars = 0) {
     list->setItemDelegate(new CTabStopDelegate(std::move(stops), list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (lastChars > 0) list->setMinimumWidth(ListWidthForColumns(list, lastChars));
 }
 
 void WarnInDialog(const char* text) {
@@ -53,6 +55,17 @@ void WarnInDialog(const char* text) {
 
 }  // namespace
 
+int ListWidthForColumns(const QListWidget* list, int lastChars) {
+    const auto* stops = qobject_cast<const CTabStopDelegate*>(list->itemDelegate());
+    int columns = 0;
+    for (size_t i = 0; stops && stops->StopPixels(list->font(), i) >= 0; ++i)
+        columns = stops->StopPixels(list->font(), i);
+    const QStyle* style = list->style();
+    return columns + lastChars * QFontMetrics(list->font()).averageCharWidth() + 2 * list->frameWidth() +
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+           2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 2;
+}
+
 // ---------------------------------------------------------------- former-player chooser
 
 CExSpielerAuswahlDlg::CExSpielerAuswahlDlg(const std::vector<const CExSpieler*>& players, QWidget* parent)
@@ -60,12 +73,13 @@ CExSpielerAuswahlDlg::CExSpielerAuswahlDlg(const std::vector<const CExSpieler*>&
     setWindowTitle("Ehemalige Spieler");
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
-    for (const CExSpieler* p : players) list_->addItem(Qt8(p->Nachname() + ", " + p->Vorname()));
+    SetTabStops(list_, {18, 120, 140}, 4);
+    for (const CExSpieler* p : players) list_->addItem(Qt8(FormerChooserLine(*p)));
     if (list_->count() > 0) list_->setCurrentRow(0);
     layout->addWidget(list_);
     AddOkCancel(this, layout);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
-    resize(320, 360);
+    resize(380, 360);
 }
 
 void CExSpielerAuswahlDlg::accept() {
@@ -129,8 +143,10 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
     countries_ = new QListWidget(this);
     clubs_ = new QListWidget(this);
     players_ = new QListWidget(this);
-    SetTabStops(countries_, {90});
-    SetTabStops(players_, {18, 120});
+    // Names and strengths whole: the players' list takes the room it needs.
+    SetTabStops(countries_, {90}, 5);
+    SetTabStops(players_, {18, 120}, 3);
+    clubs_->setMinimumWidth(24 * QFontMetrics(clubs_->font()).averageCharWidth());
     lists->addWidget(countries_);
     lists->addWidget(clubs_);
     lists->addWidget(players_, 1);
@@ -168,7 +184,7 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
         if (players_->count() > 0) players_->setCurrentRow(0);
     });
     if (countries_->count() > 0) countries_->setCurrentRow(0);
-    resize(600, 380);
+    resize(760, 400);
 }
 
 const CVerein* CSpielerholenDlg::Club() const {

@@ -21,6 +21,11 @@ namespace v3 {
 
 class CSpielerSeiten;
 
+// The width a list drawn at tab stops (CTabStopDelegate) needs to show every
+// column: up to its last tab stop, then `lastChars` average characters, the
+// frame and the scroll bar.
+int ListWidthForColumns(const QListWidget* list, int lastChars);
+
 // Former-player chooser: OK returns the chosen line.
 class CExSpielerAuswahlDlg : public CDialogBM {
     Q_OBJECT

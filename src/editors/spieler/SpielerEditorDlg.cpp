@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -38,6 +39,40 @@ constexpr std::array<const char*, CSpielerEditorDlg::kBefehle> kBefehlTexte = {
     "Manager tauschen",
 };
 
+// The header buttons over a list drawn at tab stops: each button spans its
+// column, the last one the rest of the width.
+class CSpaltenKoepfe : public QWidget {
+public:
+    CSpaltenKoepfe(QListWidget* list, QWidget* parent) : QWidget(parent), list_(list) {}
+    void Add(QPushButton* b) {
+        b->setParent(this);
+        buttons_.push_back(b);
+        setFixedHeight(b->sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Arrange(); }
+    void showEvent(QShowEvent*) override { Arrange(); }
+
+private:
+    void Arrange() {
+        const auto* stops = qobject_cast<const CTabStopDelegate*>(list_->itemDelegate());
+        // Where the delegate starts the first column inside the list.
+        const int offset =
+            list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const int n = int(buttons_.size());
+        int left = 0;
+        for (int i = 0; i < n; ++i) {
+            const int stop = i + 1 < n && stops ? stops->StopPixels(list_->font(), size_t(i)) : -1;
+            const int right = stop < 0 ? width() : offset + stop;
+            buttons_[size_t(i)]->setGeometry(left, 0, std::max(0, right - left), height());
+            left = right;
+        }
+    }
+    QListWidget* list_;
+    std::vector<QPushButton*> buttons_;
+};
+
 }  // namespace
 
 bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent) {
@@ -54,7 +89,10 @@ bool RunSonstigeSpieler(QWidget* parent) {
 
 CSpielerEditorDlg::CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent)
     : CDialogBM(0, parent), rules_(std::move(rules)) {
-    Build({"Pos.", "Spieler", "St\xC3\xA4rke", "Land"}, rules_->Mode() == 1);
+    QStringList headers{"Pos.", "Spieler", "St\xC3\xA4rke", "Land"};
+    // The shirt numbers' column (mode 1) has a header that does not sort.
+    if (rules_->Mode() == 1) headers << "Nr.";
+    Build(headers, rules_->Mode() == 1);
     rules_->Sort(SquadSort::Position);
     Refill(0);
 }
@@ -70,23 +108,25 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* heads = new QHBoxLayout;
-    heads->setSpacing(0);
+    list_ = new QListWidget(this);
+    list_->setObjectName("Spielerliste");
+    // The first column a little wider than the classic 18 so that "TRA" shows
+    // whole, the strength's wide enough for its header.
+    list_->setItemDelegate(new CTabStopDelegate({20, 112, 142, 168}, list_));
+    auto* heads = new CSpaltenKoepfe(list_, this);
     for (int i = 0; i < headers.size(); ++i) {
         auto* h = new QPushButton(headers[i], this);
         h->setObjectName(QString("Kopf%1").arg(i));
         h->setFocusPolicy(Qt::NoFocus);
+        h->setAutoDefault(false);
         connect(h, &QPushButton::clicked, this, [this, i] { OnHeader(i); });
-        heads->addWidget(h, i == 1 ? 3 : 1);
+        heads->Add(h);
     }
-    left->addLayout(heads);
-    list_ = new QListWidget(this);
-    list_->setObjectName("Spielerliste");
-    // The first column a little wider than the classic 18 so that "TRA" shows whole.
-    list_->setItemDelegate(new CTabStopDelegate({20, 120, 137, 170}, list_));
+    left->addWidget(heads);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     left->addWidget(list_, 1);
+    FitListWidth();
     row->addLayout(left, 2);
 
     stack_ = new QStackedWidget(this);
@@ -146,6 +186,8 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     });
     resize(630, 470);
 }
+
+void CSpielerEditorDlg::FitListWidth() { list_->setMinimumWidth(ListWidthForColumns(list_, 6)); }
 
 // ---- lines (modes 1 and 2) ----
 

@@ -75,6 +75,8 @@ protected:
     // For the all-players editor: the widgets without rules of their own.
     CSpielerEditorDlg(QWidget* parent, const QStringList& headers);
     void Build(const QStringList& headers, bool commandButtons);
+    // The list at least as wide as its columns (after its tab stops changed).
+    void FitListWidth();
 
     // The lines.
     virtual int RowCount() const;

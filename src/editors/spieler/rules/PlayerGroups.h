@@ -70,6 +70,10 @@ inline constexpr int kHolenKader = 1, kHolenFaehigkeit = 2, kHolenPosition = 3;
 // last name; in the other modes the whole squad in its order.
 std::vector<const CSpieler*> FetchCandidates(const CVerein& club, int mode, int n);
 
+// The former-player chooser's line: position, "last name, first name",
+// strength and age, separated by tabs.
+std::string FormerChooserLine(const CSpieler& p);
+
 // ---- pool of former players ----
 
 class FormerPoolRules {
