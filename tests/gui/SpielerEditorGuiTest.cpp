@@ -91,8 +91,14 @@ TEST(SpielerEditorGui, NewOtherPlayerIsSavedAndSquadChangesReachTheWorkingSet) {
     ASSERT_EQ(dlg.List()->count(), int(count) + 1);
     ASSERT_EQ(dlg.List()->currentRow(), int(count));
     EXPECT_TRUE(dlg.windowTitle().startsWith("Sonstige Spieler - Spieler - "));
+    EXPECT_TRUE(dlg.windowTitle().endsWith("Spieler -  "));
     dlg.Seiten()->Daten1()->NachnameEdit()->setText("Neumann");
     dlg.Seiten()->Daten1()->VornameEdit()->setText("Kurt");
+    // Typed and left: the line and the title name him at once.
+    emit dlg.Seiten()->Daten1()->VornameEdit()->textEdited("Kurt");
+    emit dlg.Seiten()->Daten1()->VornameEdit()->editingFinished();
+    EXPECT_EQ(dlg.windowTitle(), "Sonstige Spieler - Spieler - Kurt Neumann");
+    EXPECT_TRUE(dlg.List()->currentItem()->text().contains("Neumann, Kurt"));
     dlg.findChild<QAbstractButton*>(kOkButton)->click();
     ASSERT_EQ(dlg.result(), QDialog::Accepted) << (ui.messages.empty() ? "" : ui.messages.back().text);
     ASSERT_EQ(Daten().SonstigeSpielerListe.size(), count + 1);
@@ -448,6 +454,50 @@ TEST(SpielerEditorGui, HeadersStandOverTheirColumns) {
     v3test::Klick(&kader, kCancelButton);
     v3test::Klick(&alle, kCancelButton);
     d.SaveAndReload();
+}
+
+// A character code page 1252 cannot hold, typed into a name and left for
+// another player: one message, and the list keeps the line the pages show.
+TEST(SpielerEditorGui, RefusedCharacterGivesOneMessageAndKeepsTheLine) {
+    SpielerEditorDemo d;
+    ASSERT_TRUE(App().LadenOk);
+    const int land = 1;
+    SquadWorkingSet set = SquadWorkingSet::FromDataSet(land);
+    CVerein& club = *set.laender[size_t(land)].vereine[0];
+    CSpielerEditorDlg kader(std::make_unique<SquadEditorRules>(set, land, club));
+    kader.show();
+    kader.List()->setCurrentRow(0);
+    CSpieler* erster = kader.Seiten()->Player();
+    QLineEdit* name = kader.Seiten()->Daten1()->NachnameEdit();
+    name->selectAll();
+    name->insert(QString::fromUtf8("\xC5\x81ukasz"));
+    emit name->textEdited(name->text());
+    d.ui.messages.clear();
+    emit name->editingFinished();  // the field is left for the list
+    kader.List()->setCurrentRow(1);
+    ASSERT_EQ(d.ui.messages.size(), 1u);
+    EXPECT_EQ(d.ui.messages[0].caption, "Fehler!");
+    EXPECT_EQ(kader.List()->currentRow(), 0);
+    ASSERT_EQ(kader.List()->selectedItems().size(), 1);
+    EXPECT_EQ(kader.List()->selectedItems()[0], kader.List()->item(0));
+    EXPECT_EQ(kader.Seiten()->Player(), erster);
+    QApplication::processEvents();
+    EXPECT_EQ(kader.List()->currentRow(), 0);
+
+    name->selectAll();
+    name->insert("Lukasz");
+    emit name->textEdited(name->text());
+    emit name->editingFinished();
+    kader.List()->setCurrentRow(1);
+    EXPECT_EQ(kader.List()->currentRow(), 1);
+    EXPECT_EQ(erster->Nachname(), "Lukasz");
+    const std::string vorname = erster->Vorname();
+    v3test::Klick(&kader, kOkButton);
+    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
+    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
+    set.Uebernehmen();
+    d.SaveAndReload();
+    EXPECT_EQ(SpielerEditorDemo::Players(land).count("Lukasz, " + vorname), 1u);
 }
 
 // Pictures of the squad editor on a club, "Spieler holen" and the former-player

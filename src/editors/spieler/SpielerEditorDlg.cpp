@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -307,19 +308,32 @@ bool CSpielerEditorDlg::WriteCurrent() {
         if (ok) r.StoreStaff();
         break;
     }
-    if (ok)
+    if (ok) {
         if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        setWindowTitle(Qt8(RowTitle(current_)));
+    }
     return ok;
 }
 
 void CSpielerEditorDlg::OnRowChanged(int row) {
     if (row == current_) return;
     if (!WriteCurrent()) {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(current_);
+        KeepRow();
         return;
     }
     ShowRow(row);
+}
+
+void CSpielerEditorDlg::KeepRow() {
+    const auto keep = [this] {
+        if (current_ < 0 || list_->currentRow() == current_) return;
+        QSignalBlocker b(list_);
+        list_->setCurrentRow(current_);
+    };
+    keep();
+    // A click whose press the refusal's message interrupted may still move the
+    // selection when it ends: the line the pages show is selected again after it.
+    QTimer::singleShot(0, this, keep);
 }
 
 // ---- commands ----
@@ -354,8 +368,7 @@ void CSpielerEditorDlg::OnBefehl(Befehl b) {
     const std::optional<int> next = Run(b, row);
     if (!next) {
         // A refused command keeps the line; a page that could not be written stays shown.
-        QSignalBlocker block(list_);
-        list_->setCurrentRow(current_);
+        KeepRow();
         return;
     }
     newPlayer_ = b == Befehl::Neu || b == Befehl::Ehemalige || b == Befehl::Holen;

@@ -100,6 +100,8 @@ protected:
 
 private:
     void OnRowChanged(int row);
+    // Selects the current line again after a refusal.
+    void KeepRow();
     void FocusNewPlayer();
     std::unique_ptr<SquadEditorRules> rules_;
     SquadEditorResult result_;

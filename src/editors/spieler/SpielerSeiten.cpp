@@ -180,10 +180,13 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
     for (QLineEdit* e : {nachname_, vorname_}) {
         connect(e, &QLineEdit::textEdited, this, [this] { namesEdited_ = true; });
         connect(e, &QLineEdit::editingFinished, this, [this] {
-            std::string n, v;
-            if (!namesEdited_ || !TypedText(nachname_, n) || !TypedText(vorname_, v)) return;
-            rules_.SetNachname(n);
-            rules_.SetVorname(v);
+            // Text code page 1252 cannot hold is refused (with its message)
+            // when the page is written, not here as well.
+            const auto n = Utf8ToCp1252(nachname_->text().toStdString());
+            const auto v = Utf8ToCp1252(vorname_->text().toStdString());
+            if (!namesEdited_ || !n.text || !v.text) return;
+            rules_.SetNachname(*n.text);
+            rules_.SetVorname(*v.text);
             if (rules_.NamesChanged()) emit namesChanged();
         });
     }
