@@ -6,9 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -18,13 +18,13 @@
 #include <map>
 #include <set>
 
+#include "GuiTestUtil.h"
 #include "TestUtil.h"
 #include "app/MainFrame.h"
 #include "base/AppState.h"
 #include "base/Layout.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
-#include "GuiTestUtil.h"
 #include "editors/spieler/SpielerDialoge.h"
 #include "editors/spieler/SpielerEditorAlleDlg.h"
 #include "editors/spieler/SpielerEditorDlg.h"
@@ -186,6 +186,15 @@ struct SpielerEditorDemo {
         frame->OnCreate();
         doc->OnNewDocument();
     }
+    // OK on a squad editor of club `club` (country `land`) in `set`, the
+    // result applied and taken over, saved and loaded again.
+    void OkUndSpeichern(CSpielerEditorDlg& kader, SquadWorkingSet& set, int land, CVerein& club) {
+        v3test::Klick(&kader, kOkButton);
+        ASSERT_EQ(kader.result(), QDialog::Accepted) << LastMessage();
+        SpielerEditorAnwenden(set, land, club, kader.TakeResult());
+        set.Uebernehmen();
+        SaveAndReload();
+    }
     std::string LastMessage() const { return ui.messages.empty() ? std::string() : ui.messages.back().text; }
     // Datei -> Speichern, then the data set loaded again from the files.
     void SaveAndReload() {
@@ -244,16 +253,13 @@ TEST(SpielerEditorGui, ListeShowsTheSquadWhoseButtonsAddTheTraits) {
     const QString erster = ohne[0];
     EXPECT_TRUE(erster.endsWith("\t"));
     // The first of each group (a keeper may keep a stored trait he cannot be given).
-    EXPECT_TRUE(charakter[0].startsWith(erster + QString::fromUtf8("F\xC3\xBChrungsperson"))) << charakter[0].toStdString();
+    EXPECT_TRUE(charakter[0].startsWith(erster + QString::fromUtf8("F\xC3\xBChrungsperson")))
+        << charakter[0].toStdString();
     EXPECT_TRUE(eigenschaften[0].startsWith(erster + QString::fromUtf8("K\xC3\xA4mpfernatur")))
         << eigenschaften[0].toStdString();
     EXPECT_EQ(wieder, ohne);
 
-    v3test::Klick(&kader, kOkButton);
-    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
-    SpielerEditorAnwenden(set, 1, club, kader.TakeResult());
-    set.Uebernehmen();
-    d.SaveAndReload();
+    d.OkUndSpeichern(kader, set, 1, club);
 }
 
 // Changing "Nationalität" of a player chosen while "Daten 2" is shown keeps his
@@ -271,14 +277,16 @@ TEST(SpielerEditorGui, NationalityOfTheNextPlayerKeepsHisNames) {
         // The next player whose nationality may change.
         auto* nation = dlg.Seiten()->Daten2()->NationCombo();
         int row = 1;
-        for (dlg.List()->setCurrentRow(row); !nation->isEnabled(); dlg.List()->setCurrentRow(++row)) {}
+        for (dlg.List()->setCurrentRow(row); !nation->isEnabled(); dlg.List()->setCurrentRow(++row)) {
+        }
         CSpieler* b = dlg.Seiten()->Player();
         ASSERT_NE(b, nullptr);
         const std::string name = b->Nachname() + ", " + b->Vorname();
         const QString zeile = dlg.List()->item(row)->text();
         nation->setCurrentIndex((nation->currentIndex() + 1) % nation->count());
         EXPECT_EQ(b->Nachname() + ", " + b->Vorname(), name);
-        EXPECT_TRUE(dlg.List()->item(row)->text().contains(Qt8(b->Nachname()))) << dlg.List()->item(row)->text().toStdString();
+        EXPECT_TRUE(dlg.List()->item(row)->text().contains(Qt8(b->Nachname())))
+            << dlg.List()->item(row)->text().toStdString();
         EXPECT_NE(dlg.List()->item(row)->text(), zeile);  // the new nation's abbreviation
         v3test::Klick(&dlg, kOkButton);
         ASSERT_EQ(dlg.result(), QDialog::Accepted) << d.LastMessage();
@@ -316,7 +324,8 @@ TEST(SpielerEditorGui, SpielerHolenListsTheWorkingSquads) {
     // As the clubs' own editors would have left them: "klein" down to 16, one of "quelle" deleted.
     std::vector<std::string> geloescht;
     while (klein.SpielerListe().size() > 16) {
-        geloescht.push_back(klein.SpielerListe().back()->Nachname() + ", " + klein.SpielerListe().back()->Vorname());
+        geloescht.push_back(klein.SpielerListe().back()->Nachname() + ", " +
+                            klein.SpielerListe().back()->Vorname());
         klein.SpielerListe().pop_back();
     }
     geloescht.push_back(quelle.SpielerListe()[0]->Nachname() + ", " + quelle.SpielerListe()[0]->Vorname());
@@ -339,7 +348,9 @@ TEST(SpielerEditorGui, SpielerHolenListsTheWorkingSquads) {
         ausKlein = Lines(dlg->Players());
         dlg->Players()->setCurrentRow(0);
         v3test::Klick(dlg, kOkButton);
-        EXPECT_EQ(d.LastMessage(), "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler mehr holen!");
+        EXPECT_EQ(d.LastMessage(),
+                  "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen "
+                  "Spieler mehr holen!");
         EXPECT_TRUE(dlg->isVisible());
         waehle(dlg, quelle);
         ausQuelle = Lines(dlg->Players());
@@ -363,15 +374,13 @@ TEST(SpielerEditorGui, SpielerHolenListsTheWorkingSquads) {
         return n;
     };
     const auto imSatz = alle();
-    v3test::Klick(&kader, kOkButton);
-    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
-    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
-    set.Uebernehmen();
-    d.SaveAndReload();
+    d.OkUndSpeichern(kader, set, land, club);
     // The same players as before the fetch, each in one club.
     EXPECT_EQ(SpielerEditorDemo::Players(land), imSatz);
-    EXPECT_EQ(Daten().AlleLaender[size_t(land)]->VereinsListe()[2]->SpielerListe().size(), ausQuelle.size() - 1);
-    EXPECT_TRUE(geholt.contains(Qt8(Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe().back()->Nachname())));
+    EXPECT_EQ(Daten().AlleLaender[size_t(land)]->VereinsListe()[2]->SpielerListe().size(),
+              ausQuelle.size() - 1);
+    EXPECT_TRUE(geholt.contains(
+        Qt8(Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe().back()->Nachname())));
 }
 
 // A shirt number typed into "Rückennummer" reaches the player when he is left;
@@ -407,17 +416,14 @@ TEST(SpielerEditorGui, TypedShirtNumberIsTakenOrRefused) {
     d.ui.messages.clear();
     kader.List()->setCurrentRow(2);
     EXPECT_EQ(d.LastMessage(),
-              "Die R\xC3\xBC" "ckennummer dieses Spielers ist bereits vergeben. Bitte stellen Sie eine andere ein!");
+              "Die R\xC3\xBC"
+              "ckennummer dieses Spielers ist bereits vergeben. Bitte stellen Sie eine andere ein!");
     EXPECT_EQ(kader.List()->currentRow(), 1);
     EXPECT_EQ(kader.Seiten()->Player(), zweiter);
     tippe(frei2);
     const std::string name1 = erster->Nachname() + ", " + erster->Vorname();
     const std::string name2 = zweiter->Nachname() + ", " + zweiter->Vorname();
-    v3test::Klick(&kader, kOkButton);
-    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
-    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
-    set.Uebernehmen();
-    d.SaveAndReload();
+    d.OkUndSpeichern(kader, set, land, club);
     std::map<std::string, int> nummern;
     for (const auto& p : Daten().AlleLaender[size_t(land)]->VereinsListe()[0]->SpielerListe())
         nummern[p->Nachname() + ", " + p->Vorname()] = p->RueckenNummer();
@@ -492,11 +498,7 @@ TEST(SpielerEditorGui, RefusedCharacterGivesOneMessageAndKeepsTheLine) {
     EXPECT_EQ(kader.List()->currentRow(), 1);
     EXPECT_EQ(erster->Nachname(), "Lukasz");
     const std::string vorname = erster->Vorname();
-    v3test::Klick(&kader, kOkButton);
-    ASSERT_EQ(kader.result(), QDialog::Accepted) << d.LastMessage();
-    SpielerEditorAnwenden(set, land, club, kader.TakeResult());
-    set.Uebernehmen();
-    d.SaveAndReload();
+    d.OkUndSpeichern(kader, set, land, club);
     EXPECT_EQ(SpielerEditorDemo::Players(land).count("Lukasz, " + vorname), 1u);
 }
 

@@ -135,7 +135,8 @@ void CSpielerWechselDlg::accept() {
 
 // ---------------------------------------------------------------- fetch chooser
 
-CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n, FetchLists working)
+CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n,
+                                   FetchLists working)
     : CDialogBM(0, parent), mode_(mode), n_(n), ownClub_(ownClub), lists_(std::move(working)) {
     setWindowTitle("Spieler holen");
     auto* layout = new QVBoxLayout(this);

@@ -70,7 +70,8 @@ class CSpielerholenDlg : public CDialogBM {
     Q_OBJECT
 public:
     // `lists`: the squad editor's working lists (mode 1); empty: the data set.
-    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0, FetchLists lists = {});
+    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0,
+                     FetchLists lists = {});
     // The chosen player as a record naming his country's nation and his club.
     std::unique_ptr<CExSpieler> TakeResult() { return std::move(result_); }
     // The chosen player of the data set and his club; both null after "Kein Spieler".

@@ -59,8 +59,8 @@ private:
     void Arrange() {
         const auto* stops = qobject_cast<const CTabStopDelegate*>(list_->itemDelegate());
         // Where the delegate starts the first column inside the list.
-        const int offset =
-            list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const int offset = list_->frameWidth() +
+                           list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
         const int n = int(buttons_.size());
         int left = 0;
         for (int i = 0; i < n; ++i) {
@@ -188,7 +188,9 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     resize(630, 470);
 }
 
-void CSpielerEditorDlg::FitListWidth() { list_->setMinimumWidth(ListWidthForColumns(list_, 6)); }
+void CSpielerEditorDlg::FitListWidth() {
+    list_->setMinimumWidth(ListWidthForColumns(list_, 6));
+}
 
 // ---- lines (modes 1 and 2) ----
 
@@ -404,7 +406,8 @@ std::optional<int> CSpielerEditorDlg::RunOn(SquadEditorRules& r, Befehl b, int l
             FetchLists lists;
             lists.clubs = [&r](int land) { return r.FetchClubs(land); };
             lists.players = [&r](int land, const CVerein& v) { return r.FetchPlayers(land, v); };
-            CSpielerholenDlg dlg(kHolenKader, r.Club() ? r.Club()->Name() : std::string(), this, 0, std::move(lists));
+            CSpielerholenDlg dlg(kHolenKader, r.Club() ? r.Club()->Name() : std::string(), this, 0,
+                                 std::move(lists));
             if (dlg.exec() != QDialog::Accepted) return nullptr;
             return dlg.TakeResult();
         });

@@ -181,11 +181,13 @@ TEST_F(AllPlayersTest, SquadSizesFollowNewAndDeletedPlayers) {
         return names;
     };
     ASSERT_EQ(angeboten(), (std::vector<std::string>{"Club 1", "Club 2"}));
-    ASSERT_TRUE(r.Command(0, true, [](SquadEditorRules& s, int line) { return s.Neu(line, [] { return true; }); }));
+    ASSERT_TRUE(
+        r.Command(0, true, [](SquadEditorRules& s, int line) { return s.Neu(line, [] { return true; }); }));
     EXPECT_EQ(r.Set().groessen.Size(1, 1), 35);
     EXPECT_EQ(angeboten(), std::vector<std::string>{"Club 2"});
     ui.Answer(MsgResult::Ok);
-    ASSERT_TRUE(r.Command(0, false, [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
+    ASSERT_TRUE(
+        r.Command(0, false, [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
     EXPECT_EQ(r.Set().groessen.Size(1, 1), 34);
 }
 
@@ -199,11 +201,13 @@ TEST_F(AllPlayersTest, OkCountsTheSquadsAfterThePendingTransfers) {
     CExSpieler geholt;
     geholt.CopyDataFrom(*r.RowEntry(club2 + 1).player, App().NationNummer[1], 2);
     ASSERT_TRUE(r.Command(0, true, [&](SquadEditorRules& s, int line) {
-        return s.Holen(line, [] { return true; }, [&] { return std::make_unique<CExSpieler>(geholt); });
+        return s.Holen(
+            line, [] { return true; }, [&] { return std::make_unique<CExSpieler>(geholt); });
     }));
     ASSERT_EQ(r.RowEntry(club2 + 1).club, 1);
     ui.Answer(MsgResult::Ok);
-    ASSERT_TRUE(r.Command(club2 + 1, false, [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
+    ASSERT_TRUE(r.Command(club2 + 1, false,
+                          [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
     ui.messages.clear();
     EXPECT_FALSE(r.Ok());
     ASSERT_EQ(ui.messages.size(), 1u);

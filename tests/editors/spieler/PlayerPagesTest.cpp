@@ -12,8 +12,8 @@
 #include "records/Spieler.h"
 #include "records/TrainerUndCo.h"
 #include "records/TrimWhite.h"
-#include "records/Verein.h"
 #include "records/V3File.h"
+#include "records/Verein.h"
 
 using namespace v3;
 
@@ -156,7 +156,8 @@ TEST_F(PlayerPagesTest, Data1WritesBackInOrderWithTheNameMessages) {
         CTrainerUndCo t;
         CManager m;
         EXPECT_FALSE(trainer ? staff.WriteBack(t) : staff.WriteBack(m));
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Bitte in dieses Feld mindestens 2 Zeichen eingeben."});
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Bitte in dieses Feld mindestens 2 Zeichen eingeben."});
     }
     // Typed names are cut to the page's limits.
     PlayerData1Rules r;

@@ -257,12 +257,13 @@ TEST_F(SquadEditorTest, FetchTakesOnlyWhatTheWorkingSourceClubStillHas) {
     };
     const auto ausKlein = record(2, 0);
     const auto geloescht = record(3, 0);
-    Club(0, 2).SpielerListe().pop_back();                                 // 16 left
+    Club(0, 2).SpielerListe().pop_back();                                // 16 left
     Club(0, 3).SpielerListe().erase(Club(0, 3).SpielerListe().begin());  // deleted there
     SquadEditorRules r(set, 0, Club(0, 1));
     EXPECT_FALSE(r.Holen(0, kWritten, ausKlein));
     EXPECT_EQ(Messages().back(),
-              "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler mehr holen!");
+              "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler "
+              "mehr holen!");
     EXPECT_FALSE(r.Holen(0, kWritten, geloescht));
     EXPECT_EQ(Messages().back(), "Dieser Spieler wurde bereits geholt!");
     EXPECT_EQ(r.Players().size(), 17u);
@@ -320,7 +321,8 @@ TEST_F(SquadEditorTest, SwapAfterAReplacementGivesThePartnerTheCurrentOne) {
         {"Trainer ersetzen", LineKind::Trainer, ersetzen(LineKind::Trainer), 1, "Zwei", "Frei", "Eins"},
         {"Manager ersetzen", LineKind::Manager, ersetzen(LineKind::Manager), 1, "Zwei", "Frei", "Eins"},
         {"Spieler ersetzt Trainer", LineKind::Trainer,
-         [](SquadEditorRules& r) { return r.SpielerErsetzt(0, LineKind::Trainer); }, 1, "Zwei", "Name0", "Frei"},
+         [](SquadEditorRules& r) { return r.SpielerErsetzt(0, LineKind::Trainer); }, 1, "Zwei", "Name0",
+         "Frei"},
         {"zweimal getauscht", LineKind::Trainer, ersetzen(LineKind::Trainer), 2, "Frei", "Zwei", "Eins"},
     };
     for (const auto& c : cases) {

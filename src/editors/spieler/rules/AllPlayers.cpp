@@ -175,7 +175,8 @@ std::optional<int> AllPlayersRules::Command(int row, bool adds, const SquadComma
     // already promised to it.
     int arriving = 0;
     for (const auto& r : abgegeben_)
-        if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == club.VereinsNummer()) ++arriving;
+        if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == club.VereinsNummer())
+            ++arriving;
     set_.groessen.Set(land_, club.VereinsNummer(), int(kader.size()) + arriving);
 
     // Players that left the club lose their entries and lines.
@@ -217,7 +218,8 @@ bool AllPlayersRules::Ok() {
                 int(squad.size()) < CVerein::kMaxSpieler)
                 squad.push_back(r.get());
         const std::string name = Cp1252ToUtf8(v->Name()) + kVereinTrenner;
-        if (int(squad.size()) < kMinKader) lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
+        if (int(squad.size()) < kMinKader)
+            lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
         if (land_ == 0 && HomePlayers(squad, nation) < kMinHeimspieler)
             lines += name + "Jeder Verein mu\xC3\x9F mindestens zehn Spieler\naus dem eigenen Land haben!\n";
     }

@@ -111,8 +111,8 @@ std::vector<const CSpieler*> FetchCandidates(const CVerein& club, int mode, int 
 }
 
 std::string FormerChooserLine(const CSpieler& p) {
-    return std::string(PositionShortText(p.Hauptposition())) + "\t" + p.Nachname() + ", " + p.Vorname() + "\t" +
-           std::to_string(p.Staerke()) + "\t" + std::to_string(p.StoredAlter());
+    return std::string(PositionShortText(p.Hauptposition())) + "\t" + p.Nachname() + ", " + p.Vorname() +
+           "\t" + std::to_string(p.Staerke()) + "\t" + std::to_string(p.StoredAlter());
 }
 
 // ---- pool of former players ----

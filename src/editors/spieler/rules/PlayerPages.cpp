@@ -136,7 +136,9 @@ void PlayerData1Rules::StepShirtNumber(int direction) {
     else nummer_ = direction < 0 ? (nummer_ <= 1 ? 99 : nummer_ - 1) : (nummer_ >= 99 ? 1 : nummer_ + 1);
 }
 
-void PlayerData1Rules::SetRueckenNummer(int n) { nummer_ = std::clamp(n, 1, 99); }
+void PlayerData1Rules::SetRueckenNummer(int n) {
+    nummer_ = std::clamp(n, 1, 99);
+}
 
 YearRange PlayerData1Rules::Years() const { return PlayerYearRange(App().Saisonstartjahr, year_); }
 

@@ -61,8 +61,10 @@ bool SquadBefore(const CSpieler& a, const CSpieler& b, SquadSort key) {
 // the partner's current one (what an earlier swap promised it, else its
 // own), and the partner is promised the one this club has now.
 template <class Person>
-void SwapPending(Person& mine, std::vector<std::pair<int, Person>>& promised, int partner, const Person& theirs) {
-    auto it = std::find_if(promised.begin(), promised.end(), [partner](const auto& e) { return e.first == partner; });
+void SwapPending(Person& mine, std::vector<std::pair<int, Person>>& promised, int partner,
+                 const Person& theirs) {
+    auto it = std::find_if(promised.begin(), promised.end(),
+                           [partner](const auto& e) { return e.first == partner; });
     Person next = it != promised.end() ? it->second : theirs;
     if (it != promised.end())
         it->second = mine;
@@ -158,11 +160,13 @@ bool RemoveFetched(OwnedList<CVerein>& clubs, const CExSpieler& record) {
     return true;
 }
 
-std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land, const OwnedList<CExSpieler>& fetched) {
+std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land,
+                                            const OwnedList<CExSpieler>& fetched) {
     std::vector<const CSpieler*> out;
     for (const auto& p : club.SpielerListe()) out.push_back(p.get());
     for (const auto& r : fetched) {
-        if (NationNr(r->LetzterVereinNation()) != land || r->LetzterVerein() != club.VereinsNummer()) continue;
+        if (NationNr(r->LetzterVereinNation()) != land || r->LetzterVerein() != club.VereinsNummer())
+            continue;
         const auto it = std::find_if(out.begin(), out.end(), [&](const CSpieler* p) {
             return p->Nachname() == r->Nachname() && p->Vorname() == r->Vorname();
         });
@@ -285,15 +289,19 @@ int HomePlayers(const std::vector<const CSpieler*>& list, int nation) {
 }
 
 namespace {
-std::vector<const CSpieler*> View(const OwnedList<CSpieler>& list) {
+std::vector<const CSpieler*> SquadView(const OwnedList<CSpieler>& list) {
     std::vector<const CSpieler*> out;
     for (const auto& p : list) out.push_back(p.get());
     return out;
 }
 }  // namespace
 
-std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) { return DuplicateNumberLines(View(list)); }
-int HomePlayers(const OwnedList<CSpieler>& list, int nation) { return HomePlayers(View(list), nation); }
+std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
+    return DuplicateNumberLines(SquadView(list));
+}
+int HomePlayers(const OwnedList<CSpieler>& list, int nation) {
+    return HomePlayers(SquadView(list), nation);
+}
 
 // ---- the editor's rules ----
 

@@ -102,7 +102,8 @@ bool RemoveFetched(OwnedList<CVerein>& clubs, const CExSpieler& record);
 
 // The players of `club` (country `land`) that stay once the fetched records
 // `fetched`, not applied yet, take theirs away (matched by name as on apply).
-std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land, const OwnedList<CExSpieler>& fetched);
+std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land,
+                                            const OwnedList<CExSpieler>& fetched);
 
 // Each given-away player joins his target club (or, when it cannot take him,
 // the former players); each fetched player leaves his source club; both
