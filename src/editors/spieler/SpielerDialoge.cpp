@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/AppState.h"
@@ -33,13 +34,19 @@ void AddOkCancel(QDialog* dlg, QBoxLayout* layout, const char* okText = "OK", bo
     QPushButton* abbrechen = nullptr;
     QHBoxLayout* row = OkCancelRow(dlg, &ok, &abbrechen, QString::fromUtf8(okText));
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
-    if (!cancel) delete abbrechen;
+    if (!cancel) {
+        // The row is not in a layout of the dialog yet, so it would not learn
+        // of the deletion: its item for the button goes first.
+        row->removeWidget(abbrechen);
+        delete abbrechen;
+    }
     layout->addLayout(row);
 }
 
-void SetTabStops(QListWidget* list, std::vector<int> stops) {
+void SetTabStops(QListWidget* list, std::vector<int> stops, int lastChars = 0) {
     list->setItemDelegate(new CTabStopDelegate(std::move(stops), list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (lastChars > 0) list->setMinimumWidth(ListWidthForColumns(list, lastChars));
 }
 
 void WarnInDialog(const char* text) {
@@ -48,6 +55,17 @@ void WarnInDialog(const char* text) {
 
 }  // namespace
 
+int ListWidthForColumns(const QListWidget* list, int lastChars) {
+    const auto* stops = qobject_cast<const CTabStopDelegate*>(list->itemDelegate());
+    int columns = 0;
+    for (size_t i = 0; stops && stops->StopPixels(list->font(), i) >= 0; ++i)
+        columns = stops->StopPixels(list->font(), i);
+    const QStyle* style = list->style();
+    return columns + lastChars * QFontMetrics(list->font()).averageCharWidth() + 2 * list->frameWidth() +
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+           2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 2;
+}
+
 // ---------------------------------------------------------------- former-player chooser
 
 CExSpielerAuswahlDlg::CExSpielerAuswahlDlg(const std::vector<const CExSpieler*>& players, QWidget* parent)
@@ -55,12 +73,13 @@ CExSpielerAuswahlDlg::CExSpielerAuswahlDlg(const std::vector<const CExSpieler*>&
     setWindowTitle("Ehemalige Spieler");
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
-    for (const CExSpieler* p : players) list_->addItem(Qt8(p->Nachname() + ", " + p->Vorname()));
+    SetTabStops(list_, {18, 120, 140}, 4);
+    for (const CExSpieler* p : players) list_->addItem(Qt8(FormerChooserLine(*p)));
     if (list_->count() > 0) list_->setCurrentRow(0);
     layout->addWidget(list_);
     AddOkCancel(this, layout);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
-    resize(320, 360);
+    resize(380, 360);
 }
 
 void CExSpielerAuswahlDlg::accept() {
@@ -116,16 +135,19 @@ void CSpielerWechselDlg::accept() {
 
 // ---------------------------------------------------------------- fetch chooser
 
-CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n)
-    : CDialogBM(0, parent), mode_(mode), n_(n), ownClub_(ownClub) {
+CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent, int n,
+                                   FetchLists working)
+    : CDialogBM(0, parent), mode_(mode), n_(n), ownClub_(ownClub), lists_(std::move(working)) {
     setWindowTitle("Spieler holen");
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     countries_ = new QListWidget(this);
     clubs_ = new QListWidget(this);
     players_ = new QListWidget(this);
-    SetTabStops(countries_, {90});
-    SetTabStops(players_, {18, 120});
+    // Names and strengths whole: the players' list takes the room it needs.
+    SetTabStops(countries_, {90}, 5);
+    SetTabStops(players_, {18, 120}, 3);
+    clubs_->setMinimumWidth(24 * QFontMetrics(clubs_->font()).averageCharWidth());
     lists->addWidget(countries_);
     lists->addWidget(clubs_);
     lists->addWidget(players_, 1);
@@ -137,9 +159,15 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
         clubs_->clear();
         clubList_.clear();
         if (row < 0) return;
-        for (const auto& v : Daten().AlleLaender[size_t(countryIndex_[size_t(row)])]->VereinsListe()) {
+        const int land = countryIndex_[size_t(row)];
+        std::vector<const CVerein*> clubs;
+        if (lists_.clubs)
+            clubs = lists_.clubs(land);
+        else
+            for (const auto& v : Daten().AlleLaender[size_t(land)]->VereinsListe()) clubs.push_back(v.get());
+        for (const CVerein* v : clubs) {
             if (v->Name() == ownClub_) continue;
-            clubList_.push_back(v.get());
+            clubList_.push_back(v);
             clubs_->addItem(Qt8(v->Name()));
         }
         if (clubs_->count() > 0) clubs_->setCurrentRow(0);
@@ -148,14 +176,16 @@ CSpielerholenDlg::CSpielerholenDlg(int mode, const std::string& ownClub, QWidget
         players_->clear();
         playerList_.clear();
         if (WithNone()) players_->addItem("Kein Spieler");
-        if (const CVerein* v = Club()) playerList_ = FetchCandidates(*v, mode_, n_);
+        if (const CVerein* v = Club())
+            playerList_ = lists_.players ? lists_.players(countryIndex_[size_t(countries_->currentRow())], *v)
+                                         : FetchCandidates(*v, mode_, n_);
         for (const CSpieler* p : playerList_)
             players_->addItem(Qt8(std::string(PositionShortText(p->Hauptposition())) + "\t" + p->Nachname() + ", " +
                                   p->Vorname() + "\t" + std::to_string(p->Staerke())));
         if (players_->count() > 0) players_->setCurrentRow(0);
     });
     if (countries_->count() > 0) countries_->setCurrentRow(0);
-    resize(600, 380);
+    resize(760, 400);
 }
 
 const CVerein* CSpielerholenDlg::Club() const {
@@ -173,7 +203,8 @@ void CSpielerholenDlg::accept() {
     }
     if (WithNone()) --row;
     if (!v || row < 0 || size_t(row) >= playerList_.size()) return WarnInDialog(kKeinSpielerGewaehlt);
-    if (mode_ == 1 && !FetchAllowed(int(v->SpielerListe().size()))) return;
+    // The club keeps what it lists: the squad as it stands now.
+    if (mode_ == 1 && !FetchAllowed(int(playerList_.size()))) return;
     chosenPlayer_ = playerList_[size_t(row)];
     chosenClub_ = v;
     result_ = MakeFetchRecord(*chosenPlayer_, countryIndex_[size_t(countries_->currentRow())], *v);
@@ -311,6 +342,8 @@ void CSpielerUebersichtDlg::Build(bool edit) {
         auto* row = new QHBoxLayout;
         auto* charakter = new QPushButton("Charakter", this);
         auto* eigenschaften = new QPushButton("Eigenschaften", this);
+        charakter->setObjectName("Charakter");
+        eigenschaften->setObjectName("Eigenschaften");
         row->addWidget(charakter);
         row->addWidget(eigenschaften);
         row->addStretch(1);

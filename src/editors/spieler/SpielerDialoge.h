@@ -21,6 +21,11 @@ namespace v3 {
 
 class CSpielerSeiten;
 
+// The width a list drawn at tab stops (CTabStopDelegate) needs to show every
+// column: up to its last tab stop, then `lastChars` average characters, the
+// frame and the scroll bar.
+int ListWidthForColumns(const QListWidget* list, int lastChars);
+
 // Former-player chooser: OK returns the chosen line.
 class CExSpielerAuswahlDlg : public CDialogBM {
     Q_OBJECT
@@ -64,7 +69,9 @@ private:
 class CSpielerholenDlg : public CDialogBM {
     Q_OBJECT
 public:
-    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0);
+    // `lists`: the squad editor's working lists (mode 1); empty: the data set.
+    CSpielerholenDlg(int mode, const std::string& ownClub, QWidget* parent = nullptr, int n = 0,
+                     FetchLists lists = {});
     // The chosen player as a record naming his country's nation and his club.
     std::unique_ptr<CExSpieler> TakeResult() { return std::move(result_); }
     // The chosen player of the data set and his club; both null after "Kein Spieler".
@@ -81,6 +88,7 @@ private:
     int mode_;
     int n_;
     std::string ownClub_;
+    FetchLists lists_;
     QListWidget *countries_, *clubs_, *players_;
     std::vector<int> countryIndex_;
     std::vector<const CVerein*> clubList_;

@@ -11,6 +11,7 @@ CSpielerEditorAlleDlg::CSpielerEditorAlleDlg(int land, QWidget* parent)
     // A little wider than the classic 17 and 93 so that "TRA" and two-digit
     // strengths show whole in this font.
     List()->setItemDelegate(new CTabStopDelegate({20, 83, 98, 170}, List()));
+    FitListWidth();
     Refill(0);
 }
 

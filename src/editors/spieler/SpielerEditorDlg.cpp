@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -38,6 +40,40 @@ constexpr std::array<const char*, CSpielerEditorDlg::kBefehle> kBefehlTexte = {
     "Manager tauschen",
 };
 
+// The header buttons over a list drawn at tab stops: each button spans its
+// column, the last one the rest of the width.
+class CSpaltenKoepfe : public QWidget {
+public:
+    CSpaltenKoepfe(QListWidget* list, QWidget* parent) : QWidget(parent), list_(list) {}
+    void Add(QPushButton* b) {
+        b->setParent(this);
+        buttons_.push_back(b);
+        setFixedHeight(b->sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Arrange(); }
+    void showEvent(QShowEvent*) override { Arrange(); }
+
+private:
+    void Arrange() {
+        const auto* stops = qobject_cast<const CTabStopDelegate*>(list_->itemDelegate());
+        // Where the delegate starts the first column inside the list.
+        const int offset = list_->frameWidth() +
+                           list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const int n = int(buttons_.size());
+        int left = 0;
+        for (int i = 0; i < n; ++i) {
+            const int stop = i + 1 < n && stops ? stops->StopPixels(list_->font(), size_t(i)) : -1;
+            const int right = stop < 0 ? width() : offset + stop;
+            buttons_[size_t(i)]->setGeometry(left, 0, std::max(0, right - left), height());
+            left = right;
+        }
+    }
+    QListWidget* list_;
+    std::vector<QPushButton*> buttons_;
+};
+
 }  // namespace
 
 bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent) {
@@ -54,7 +90,10 @@ bool RunSonstigeSpieler(QWidget* parent) {
 
 CSpielerEditorDlg::CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent)
     : CDialogBM(0, parent), rules_(std::move(rules)) {
-    Build({"Pos.", "Spieler", "St\xC3\xA4rke", "Land"}, rules_->Mode() == 1);
+    QStringList headers{"Pos.", "Spieler", "St\xC3\xA4rke", "Land"};
+    // The shirt numbers' column (mode 1) has a header that does not sort.
+    if (rules_->Mode() == 1) headers << "Nr.";
+    Build(headers, rules_->Mode() == 1);
     rules_->Sort(SquadSort::Position);
     Refill(0);
 }
@@ -70,23 +109,25 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* heads = new QHBoxLayout;
-    heads->setSpacing(0);
+    list_ = new QListWidget(this);
+    list_->setObjectName("Spielerliste");
+    // The first column a little wider than the classic 18 so that "TRA" shows
+    // whole, the strength's wide enough for its header.
+    list_->setItemDelegate(new CTabStopDelegate({20, 112, 142, 168}, list_));
+    auto* heads = new CSpaltenKoepfe(list_, this);
     for (int i = 0; i < headers.size(); ++i) {
         auto* h = new QPushButton(headers[i], this);
         h->setObjectName(QString("Kopf%1").arg(i));
         h->setFocusPolicy(Qt::NoFocus);
+        h->setAutoDefault(false);
         connect(h, &QPushButton::clicked, this, [this, i] { OnHeader(i); });
-        heads->addWidget(h, i == 1 ? 3 : 1);
+        heads->Add(h);
     }
-    left->addLayout(heads);
-    list_ = new QListWidget(this);
-    list_->setObjectName("Spielerliste");
-    // The first column a little wider than the classic 18 so that "TRA" shows whole.
-    list_->setItemDelegate(new CTabStopDelegate({20, 120, 137, 170}, list_));
+    left->addWidget(heads);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     left->addWidget(list_, 1);
+    FitListWidth();
     row->addLayout(left, 2);
 
     stack_ = new QStackedWidget(this);
@@ -102,6 +143,8 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
     // Made before OK and Abbrechen so that the tab order runs list, page, buttons.
     liste_ = new QPushButton("Liste", this);
     nummern_ = new QPushButton("R\xC3\xBC" "ckennummern neu verteilen", this);
+    liste_->setObjectName("Liste");
+    nummern_->setObjectName("Rueckennummern");
     QPushButton* ok = nullptr;
     QHBoxLayout* buttons = OkCancelRow(this, &ok);
     buttons->insertWidget(0, liste_);
@@ -120,15 +163,33 @@ void CSpielerEditorDlg::Build(const QStringList& headers, bool commandButtons) {
         if (chosen) OnBefehl(Befehl(chosen->data().toInt()));
     });
     connect(seiten_, &CSpielerSeiten::namesChanged, this, [this] {
-        // The list line shows the typed names at once (the page writes them again).
+        // The list line and the title show the typed names at once (the page
+        // writes them again). Only "Daten 1" filled for this player has them.
         if (current_ < 0 || RowKind(current_) != LineKind::Spieler) return;
         CSpieler* p = RowPlayer(current_);
         const auto& d1 = seiten_->Daten1()->Rules();
+        if (!p || seiten_->Daten1()->Player() != p) return;
         p->Nachname(d1.Nachname());
         p->Vorname(d1.Vorname());
         if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        setWindowTitle(Qt8(RowTitle(current_)));
+    });
+    connect(seiten_, &CSpielerSeiten::nationChanged, this, [this] {
+        // The line shows the chosen nation; the record takes it only when the
+        // page is written (a refused second nationality keeps the old byte).
+        if (current_ < 0 || RowKind(current_) != LineKind::Spieler) return;
+        CSpieler* p = RowPlayer(current_);
+        if (!p) return;
+        const int stored = p->Nationalitaet();
+        p->NationNumber(seiten_->Daten2()->Rules().Nation());
+        if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        p->Nationalitaet(stored);
     });
     resize(630, 470);
+}
+
+void CSpielerEditorDlg::FitListWidth() {
+    list_->setMinimumWidth(ListWidthForColumns(list_, 6));
 }
 
 // ---- lines (modes 1 and 2) ----
@@ -249,19 +310,32 @@ bool CSpielerEditorDlg::WriteCurrent() {
         if (ok) r.StoreStaff();
         break;
     }
-    if (ok)
+    if (ok) {
         if (auto* item = list_->item(current_)) item->setText(Qt8(RowText(current_)));
+        setWindowTitle(Qt8(RowTitle(current_)));
+    }
     return ok;
 }
 
 void CSpielerEditorDlg::OnRowChanged(int row) {
     if (row == current_) return;
     if (!WriteCurrent()) {
-        QSignalBlocker b(list_);
-        list_->setCurrentRow(current_);
+        KeepRow();
         return;
     }
     ShowRow(row);
+}
+
+void CSpielerEditorDlg::KeepRow() {
+    const auto keep = [this] {
+        if (current_ < 0 || list_->currentRow() == current_) return;
+        QSignalBlocker b(list_);
+        list_->setCurrentRow(current_);
+    };
+    keep();
+    // A click whose press the refusal's message interrupted may still move the
+    // selection when it ends: the line the pages show is selected again after it.
+    QTimer::singleShot(0, this, keep);
 }
 
 // ---- commands ----
@@ -296,8 +370,7 @@ void CSpielerEditorDlg::OnBefehl(Befehl b) {
     const std::optional<int> next = Run(b, row);
     if (!next) {
         // A refused command keeps the line; a page that could not be written stays shown.
-        QSignalBlocker block(list_);
-        list_->setCurrentRow(current_);
+        KeepRow();
         return;
     }
     newPlayer_ = b == Befehl::Neu || b == Befehl::Ehemalige || b == Befehl::Holen;
@@ -330,7 +403,11 @@ std::optional<int> CSpielerEditorDlg::RunOn(SquadEditorRules& r, Befehl b, int l
         });
     case Befehl::Holen:
         return r.Holen(line, write, [&]() -> std::unique_ptr<CExSpieler> {
-            CSpielerholenDlg dlg(1, r.Club() ? r.Club()->Name() : std::string(), this);
+            FetchLists lists;
+            lists.clubs = [&r](int land) { return r.FetchClubs(land); };
+            lists.players = [&r](int land, const CVerein& v) { return r.FetchPlayers(land, v); };
+            CSpielerholenDlg dlg(kHolenKader, r.Club() ? r.Club()->Name() : std::string(), this, 0,
+                                 std::move(lists));
             if (dlg.exec() != QDialog::Accepted) return nullptr;
             return dlg.TakeResult();
         });

@@ -75,6 +75,8 @@ protected:
     // For the all-players editor: the widgets without rules of their own.
     CSpielerEditorDlg(QWidget* parent, const QStringList& headers);
     void Build(const QStringList& headers, bool commandButtons);
+    // The list at least as wide as its columns (after its tab stops changed).
+    void FitListWidth();
 
     // The lines.
     virtual int RowCount() const;
@@ -98,6 +100,8 @@ protected:
 
 private:
     void OnRowChanged(int row);
+    // Selects the current line again after a refusal.
+    void KeepRow();
     void FocusNewPlayer();
     std::unique_ptr<SquadEditorRules> rules_;
     SquadEditorResult result_;

@@ -174,13 +174,19 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
         Show();
     });
     connect(fuss_, &QComboBox::currentIndexChanged, this, [this](int i) { rules_.SetFuss(i + 1); });
+    // A typed number (the arrows go through stepBy, which the spinner shows
+    // with its signals blocked).
+    connect(nummer_, &QSpinBox::valueChanged, this, [this](int v) { rules_.SetRueckenNummer(v); });
     for (QLineEdit* e : {nachname_, vorname_}) {
         connect(e, &QLineEdit::textEdited, this, [this] { namesEdited_ = true; });
         connect(e, &QLineEdit::editingFinished, this, [this] {
-            std::string n, v;
-            if (!namesEdited_ || !TypedText(nachname_, n) || !TypedText(vorname_, v)) return;
-            rules_.SetNachname(n);
-            rules_.SetVorname(v);
+            // Text code page 1252 cannot hold is refused (with its message)
+            // when the page is written, not here as well.
+            const auto n = Utf8ToCp1252(nachname_->text().toStdString());
+            const auto v = Utf8ToCp1252(vorname_->text().toStdString());
+            if (!namesEdited_ || !n.text || !v.text) return;
+            rules_.SetNachname(*n.text);
+            rules_.SetVorname(*v.text);
             if (rules_.NamesChanged()) emit namesChanged();
         });
     }
@@ -294,7 +300,7 @@ CSpielerPersoenlicheDaten2Page::CSpielerPersoenlicheDaten2Page(QWidget* parent)
 
     connect(nation_, &QComboBox::currentIndexChanged, this, [this](int i) {
         rules_.SetNation(nation_->itemData(i).toInt());
-        emit namesChanged();
+        emit nationChanged();
     });
     connect(nation2_, &QComboBox::currentIndexChanged, this,
             [this](int i) { rules_.SetNation2(nation2_->itemData(i).toInt()); });
@@ -637,6 +643,7 @@ CSpielerSeiten::CSpielerSeiten(QWidget* parent) : CTabCtrlBM(parent) {
         CSpielerPage* p = Page(i);
         addTab(p, p->Title());
         connect(p, &CSpielerPage::namesChanged, this, &CSpielerSeiten::namesChanged);
+        connect(p, &CSpielerPage::nationChanged, this, &CSpielerSeiten::nationChanged);
     }
     connect(this, &QTabWidget::currentChanged, this, &CSpielerSeiten::OnTabBarClicked);
     setEnabled(false);

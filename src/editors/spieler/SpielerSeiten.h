@@ -40,8 +40,10 @@ public:
     virtual bool WriteBack(CSpieler& player) = 0;
 
 signals:
-    // The player's names or first nationality changed (the list line is rewritten).
+    // The player's names ("Daten 1") or first nationality ("Daten 2") changed:
+    // the list line is rewritten.
     void namesChanged();
+    void nationChanged();
     // The main position changed.
     void mainPositionChanged();
 
@@ -60,6 +62,8 @@ public:
     void Fill(CSpieler& player) override;
     bool WriteBack(CSpieler& player) override;
     PlayerData1Rules& Rules() { return rules_; }
+    // The player the page was last filled from.
+    const CSpieler* Player() const { return player_; }
     // "Spieler doppelt?": validates the page and searches the data set for
     // other persons with this player's names.
     void OnSpielerDoppelt();
@@ -68,6 +72,7 @@ public:
     QSpinBox* StaerkeSpin() const { return staerke_; }
     QComboBox* TalentCombo() const { return talent_; }
     QComboBox* FussCombo() const { return fuss_; }
+    QSpinBox* NummerSpin() const { return nummer_; }
 
 private:
     void Show();
@@ -87,6 +92,7 @@ public:
     void Fill(CSpieler& player) override;
     bool WriteBack(CSpieler& player) override;
     PlayerData2Rules& Rules() { return rules_; }
+    QComboBox* NationCombo() const { return nation_; }
     QComboBox* Nation2Combo() const { return nation2_; }
     QButtonGroup* Haarfarbe() const { return haar_; }
     QButtonGroup* Hautfarbe() const { return haut_; }
@@ -222,6 +228,7 @@ public:
 
 signals:
     void namesChanged();
+    void nationChanged();
 
 private:
     void OnTabBarClicked(int index);

@@ -170,4 +170,49 @@ TEST_F(AllPlayersTest, OkNamesEveryClubWithAProblemAndAppliesOnlyWhenNone) {
     EXPECT_EQ(clubs[2]->SpielerListe().back()->RueckenNummer(), 17);
 }
 
+// The squad sizes the transfer chooser counts follow the commands: a club filled
+// to 35 with "Neu" is no longer offered, and is again after a deletion.
+TEST_F(AllPlayersTest, SquadSizesFollowNewAndDeletedPlayers) {
+    MakeClubs(1, {34, 20});
+    AllPlayersRules r(1);
+    const auto angeboten = [&] {
+        std::vector<std::string> names;
+        for (const CVerein* v : TransferClubs(1, "", r.Set().groessen)) names.push_back(v->Name());
+        return names;
+    };
+    ASSERT_EQ(angeboten(), (std::vector<std::string>{"Club 1", "Club 2"}));
+    ASSERT_TRUE(
+        r.Command(0, true, [](SquadEditorRules& s, int line) { return s.Neu(line, [] { return true; }); }));
+    EXPECT_EQ(r.Set().groessen.Size(1, 1), 35);
+    EXPECT_EQ(angeboten(), std::vector<std::string>{"Club 2"});
+    ui.Answer(MsgResult::Ok);
+    ASSERT_TRUE(
+        r.Command(0, false, [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
+    EXPECT_EQ(r.Set().groessen.Size(1, 1), 34);
+}
+
+// OK counts the squads as the transfers will leave them: a club that gave one
+// player to a fetch and then lost another is refused at 15.
+TEST_F(AllPlayersTest, OkCountsTheSquadsAfterThePendingTransfers) {
+    MakeClubs(1, {16, 17});
+    AllPlayersRules r(1);
+    const int club2 = 18;  // the first line of club 2
+    ASSERT_EQ(r.RowEntry(club2).club, 1);
+    CExSpieler geholt;
+    geholt.CopyDataFrom(*r.RowEntry(club2 + 1).player, App().NationNummer[1], 2);
+    ASSERT_TRUE(r.Command(0, true, [&](SquadEditorRules& s, int line) {
+        return s.Holen(
+            line, [] { return true; }, [&] { return std::make_unique<CExSpieler>(geholt); });
+    }));
+    ASSERT_EQ(r.RowEntry(club2 + 1).club, 1);
+    ui.Answer(MsgResult::Ok);
+    ASSERT_TRUE(r.Command(club2 + 1, false,
+                          [](SquadEditorRules& s, int line) { return s.EndgueltigLoeschen(line); }));
+    ui.messages.clear();
+    EXPECT_FALSE(r.Ok());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Club 2: Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n");
+    EXPECT_EQ(Daten().AlleLaender[1]->VereinsListe()[1]->SpielerListe().size(), 17u);
+}
+
 }  // namespace

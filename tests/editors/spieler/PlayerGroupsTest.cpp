@@ -136,6 +136,16 @@ TEST_F(PlayerGroupsTest, NationalSquadOkSetsTheMarkExactlyOnTheMembers) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+TEST_F(PlayerGroupsTest, FormerChooserShowsPositionStrengthAndAge) {
+    CSpieler p;
+    p.Nachname("Meier");
+    p.Vorname("Hans");
+    p.Hauptposition(10);
+    p.Staerke(7);
+    p.Alter(31);
+    EXPECT_EQ(FormerChooserLine(p), "S\tMeier, Hans\t7\t31");
+}
+
 TEST_F(PlayerGroupsTest, FetchNeedsSeventeenPlayersAtTheSource) {
     EXPECT_TRUE(FetchAllowed(17));
     EXPECT_TRUE(ui.messages.empty());

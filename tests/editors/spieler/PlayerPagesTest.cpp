@@ -11,8 +11,9 @@
 #include "records/Manager.h"
 #include "records/Spieler.h"
 #include "records/TrainerUndCo.h"
-#include "records/Verein.h"
+#include "records/TrimWhite.h"
 #include "records/V3File.h"
+#include "records/Verein.h"
 
 using namespace v3;
 
@@ -115,6 +116,11 @@ TEST_F(PlayerPagesTest, Data1WritesBackInOrderWithTheNameMessages) {
         {"", "", "Der Nachname des Spielers ist zu kurz!"},
         {"Meier", "H", "Der Vorname des Spielers ist zu kurz!"},
         {"Mu", "Hu", ""},
+        // Blanks count for nothing: the file keeps names without them.
+        {"   ", "Hans", "Der Nachname des Spielers ist zu kurz!"},
+        {" M ", "Hans", "Der Nachname des Spielers ist zu kurz!"},
+        {"Meier", "  \t ", "Der Vorname des Spielers ist zu kurz!"},
+        {" Mu ", " Hu", ""},
     };
     for (const auto& c : cases) {
         ui.messages.clear();
@@ -132,13 +138,26 @@ TEST_F(PlayerPagesTest, Data1WritesBackInOrderWithTheNameMessages) {
             EXPECT_EQ(ui.messages[0].caption, "Achtung!");
             // Names come first and stay written; the stage name waits for valid names;
             // the values after it are written anyway.
-            EXPECT_EQ(p.Nachname(), c.nachname);
+            EXPECT_EQ(p.Nachname(), TrimWhite(c.nachname));
             EXPECT_EQ(p.Kuenstlername(), "");
         } else {
             EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(p.Nachname() + "," + p.Vorname(), "Mu,Hu");
             EXPECT_EQ(p.Kuenstlername(), "Bomber");
         }
         EXPECT_EQ(p.Staerke(), 9);
+    }
+    // The same for the trainer's and manager's names.
+    for (bool trainer : {true, false}) {
+        StaffPageRules staff(trainer);
+        staff.SetNachname("  M   ");
+        staff.SetVorname("Hans");
+        ui.messages.clear();
+        CTrainerUndCo t;
+        CManager m;
+        EXPECT_FALSE(trainer ? staff.WriteBack(t) : staff.WriteBack(m));
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Bitte in dieses Feld mindestens 2 Zeichen eingeben."});
     }
     // Typed names are cut to the page's limits.
     PlayerData1Rules r;

@@ -246,6 +246,29 @@ TEST_F(SquadEditorTest, AppliedTransfersReachTargetAndLeaveSource) {
     EXPECT_FALSE(r2.Holen(0, kWritten, name5));
 }
 
+// The fetched player must still be in his source club as the working set
+// holds it, and that club must keep 16 players.
+TEST_F(SquadEditorTest, FetchTakesOnlyWhatTheWorkingSourceClubStillHas) {
+    MakeSet(0, {17, 17, 18});
+    const auto record = [&](int nr, size_t i) {
+        CExSpieler r;
+        r.CopyDataFrom(*Club(0, nr).SpielerListe()[i], App().NationNummer[0], nr);
+        return [r] { return std::make_unique<CExSpieler>(r); };
+    };
+    const auto ausKlein = record(2, 0);
+    const auto geloescht = record(3, 0);
+    Club(0, 2).SpielerListe().pop_back();                                // 16 left
+    Club(0, 3).SpielerListe().erase(Club(0, 3).SpielerListe().begin());  // deleted there
+    SquadEditorRules r(set, 0, Club(0, 1));
+    EXPECT_FALSE(r.Holen(0, kWritten, ausKlein));
+    EXPECT_EQ(Messages().back(),
+              "Dieser Verein hat weniger als 17 Spieler.\nSie k\xC3\xB6nnen deshalb von dort keinen Spieler "
+              "mehr holen!");
+    EXPECT_FALSE(r.Holen(0, kWritten, geloescht));
+    EXPECT_EQ(Messages().back(), "Dieser Spieler wurde bereits geholt!");
+    EXPECT_EQ(r.Players().size(), 17u);
+}
+
 TEST_F(SquadEditorTest, CancelTakesBackThePromisedSquadSize) {
     MakeSet(0, {17, 17});
     SquadEditorRules r(set, 0, Club(0, 1));
@@ -279,6 +302,69 @@ TEST_F(SquadEditorTest, StaffSwapsAndReplacementsReachTheClubsOnApply) {
     EXPECT_EQ(Club(1, 1).Managername(), "Frei");
     ASSERT_EQ(set.laender[1].manager.size(), 1u);
     EXPECT_EQ(set.laender[1].manager[0]->Nachname(), alterManager);
+}
+
+// A swap gives the partner the trainer (manager) this club had just before it,
+// whatever replaced the one it opened with.
+TEST_F(SquadEditorTest, SwapAfterAReplacementGivesThePartnerTheCurrentOne) {
+    struct Case {
+        const char* name;
+        LineKind staff;
+        std::function<bool(SquadEditorRules&)> before;  // run before the swap(s)
+        int swaps;
+        std::string club1, club2, free;  // last names after apply; free: the free list joined
+    };
+    const auto ersetzen = [](LineKind k) {
+        return [k](SquadEditorRules& r) { return r.Ersetzen(k, [] { return std::optional<int>(0); }); };
+    };
+    const std::vector<Case> cases = {
+        {"Trainer ersetzen", LineKind::Trainer, ersetzen(LineKind::Trainer), 1, "Zwei", "Frei", "Eins"},
+        {"Manager ersetzen", LineKind::Manager, ersetzen(LineKind::Manager), 1, "Zwei", "Frei", "Eins"},
+        {"Spieler ersetzt Trainer", LineKind::Trainer,
+         [](SquadEditorRules& r) { return r.SpielerErsetzt(0, LineKind::Trainer); }, 1, "Zwei", "Name0",
+         "Frei"},
+        {"zweimal getauscht", LineKind::Trainer, ersetzen(LineKind::Trainer), 2, "Frei", "Zwei", "Eins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set = SquadWorkingSet{};
+        MakeSet(1, {17, 16});
+        const bool trainer = c.staff == LineKind::Trainer;
+        const auto name = [&](CVerein& v) { return trainer ? v.Trainername() : v.Managername(); };
+        const auto setName = [&](CVerein& v, const std::string& n) {
+            if (trainer) {
+                CTrainerUndCo t = v.Trainer();
+                t.Nachname(n);
+                v.Trainer(t);
+            } else {
+                CManager m = v.Manager();
+                m.Nachname(n);
+                v.Manager(m);
+            }
+        };
+        setName(Club(1, 1), "Eins");
+        setName(Club(1, 2), "Zwei");
+        if (trainer) {
+            set.laender[1].trainer.push_back(std::make_unique<CTrainerUndCo>());
+            set.laender[1].trainer[0]->Nachname("Frei");
+        } else {
+            set.laender[1].manager.push_back(std::make_unique<CManager>());
+            set.laender[1].manager[0]->Nachname("Frei");
+        }
+        SquadEditorRules r(set, 1, Club(1, 1));
+        ASSERT_TRUE(c.before(r));
+        for (int i = 0; i < c.swaps; ++i) ASSERT_TRUE(r.Tauschen(c.staff, &Club(1, 2)));
+        ASSERT_TRUE(r.Ok(kWritten));
+        SpielerEditorAnwenden(set, 1, Club(1, 1), r.TakeResult());
+        EXPECT_EQ(name(Club(1, 1)), c.club1);
+        EXPECT_EQ(name(Club(1, 2)), c.club2);
+        std::string frei;
+        if (trainer)
+            for (const auto& t : set.laender[1].trainer) frei += t->Nachname();
+        else
+            for (const auto& m : set.laender[1].manager) frei += m->Nachname();
+        EXPECT_EQ(frei, c.free);
+    }
 }
 
 TEST_F(SquadEditorTest, PlayerReplacesTrainer) {

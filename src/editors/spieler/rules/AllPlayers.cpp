@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/AppState.h"
+#include "base/Layout.h"
 #include "platform/Text1252.h"
 #include "records/SpielerTexte.h"
 
@@ -142,6 +143,7 @@ SquadEditorRules::Binding AllPlayersRules::BindingFor(int row) {
     b.freieTrainer = &set_.laender[size_t(land_)].trainer;
     b.freieManager = &set_.laender[size_t(land_)].manager;
     b.groessen = &set_.groessen;
+    b.set = &set_;
     return b;
 }
 
@@ -169,6 +171,13 @@ std::optional<int> AllPlayersRules::Command(int row, bool adds, const SquadComma
     }();
     SquadEditorRules rules(BindingFor(row));
     if (!command(rules, line)) return std::nullopt;
+    // The transfer chooser counts the club as it stands now, with the players
+    // already promised to it.
+    int arriving = 0;
+    for (const auto& r : abgegeben_)
+        if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == club.VereinsNummer())
+            ++arriving;
+    set_.groessen.Set(land_, club.VereinsNummer(), int(kader.size()) + arriving);
 
     // Players that left the club lose their entries and lines.
     std::vector<CSpieler*> now;
@@ -200,10 +209,18 @@ bool AllPlayersRules::Ok() {
     std::string lines;
     const int nation = land_ >= 0 && land_ < kLaenderSlots ? App().NationNummer[size_t(land_)] : 0;
     for (const auto& v : Clubs()) {
-        lines += DuplicateNumberLines(v->SpielerListe());
+        // Each club as the transfers will leave it: without the players fetched
+        // from it, with those given to it (while it has room).
+        std::vector<const CSpieler*> squad = StayingPlayers(*v, land_, geholt_);
+        lines += DuplicateNumberLines(squad);
+        for (const auto& r : abgegeben_)
+            if (NationNr(r->LetzterVereinNation()) == land_ && r->LetzterVerein() == v->VereinsNummer() &&
+                int(squad.size()) < CVerein::kMaxSpieler)
+                squad.push_back(r.get());
         const std::string name = Cp1252ToUtf8(v->Name()) + kVereinTrenner;
-        if (int(v->SpielerListe().size()) < kMinKader) lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
-        if (land_ == 0 && HomePlayers(v->SpielerListe(), nation) < kMinHeimspieler)
+        if (int(squad.size()) < kMinKader)
+            lines += name + "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!\n";
+        if (land_ == 0 && HomePlayers(squad, nation) < kMinHeimspieler)
             lines += name + "Jeder Verein mu\xC3\x9F mindestens zehn Spieler\naus dem eigenen Land haben!\n";
     }
     if (!lines.empty()) {

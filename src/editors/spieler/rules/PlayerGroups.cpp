@@ -110,6 +110,11 @@ std::vector<const CSpieler*> FetchCandidates(const CVerein& club, int mode, int 
     return out;
 }
 
+std::string FormerChooserLine(const CSpieler& p) {
+    return std::string(PositionShortText(p.Hauptposition())) + "\t" + p.Nachname() + ", " + p.Vorname() +
+           "\t" + std::to_string(p.Staerke()) + "\t" + std::to_string(p.StoredAlter());
+}
+
 // ---- pool of former players ----
 
 FormerPoolRules::FormerPoolRules() : sizes_(SquadSizes::FromDataSet()) {

@@ -2,6 +2,7 @@
 // The rules of the dialogs around players: the transfer and fetch choosers, the
 // pool of former players, the national squad and the player overview, and the
 // youth and amateur players of a country or of an international pool.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,14 @@ bool FetchAllowed(int clubPlayers);
 // The fetched player as a transfer record naming the source country's nation
 // and the club's number.
 std::unique_ptr<CExSpieler> MakeFetchRecord(const CSpieler& player, int land, const CVerein& club);
+// Where the squad editors' fetch chooser takes the clubs of a country and the
+// players of a club: the editor's working lists, so that a player who left or
+// was deleted is not offered again and a club counts the squad it has now.
+// Without them the chooser lists the data set.
+struct FetchLists {
+    std::function<std::vector<const CVerein*>(int land)> clubs;
+    std::function<std::vector<const CSpieler*>(int land, const CVerein& club)> players;
+};
 // Modes of the fetch chooser: the squad editors' (1), and choosing the world's
 // best player for ability n (2) or for position n (3), with "Kein Spieler".
 inline constexpr int kHolenKader = 1, kHolenFaehigkeit = 2, kHolenPosition = 3;
@@ -60,6 +69,10 @@ inline constexpr int kHolenKader = 1, kHolenFaehigkeit = 2, kHolenPosition = 3;
 // ability n is a strength, in mode 3 the players of main position n, both by
 // last name; in the other modes the whole squad in its order.
 std::vector<const CSpieler*> FetchCandidates(const CVerein& club, int mode, int n);
+
+// The former-player chooser's line: position, "last name, first name",
+// strength and age, separated by tabs.
+std::string FormerChooserLine(const CSpieler& p);
 
 // ---- pool of former players ----
 

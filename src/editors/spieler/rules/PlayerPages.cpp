@@ -8,6 +8,7 @@
 #include "records/Manager.h"
 #include "records/Spieler.h"
 #include "records/TrainerUndCo.h"
+#include "records/TrimWhite.h"
 #include "records/Verein.h"
 
 namespace v3 {
@@ -135,6 +136,10 @@ void PlayerData1Rules::StepShirtNumber(int direction) {
     else nummer_ = direction < 0 ? (nummer_ <= 1 ? 99 : nummer_ - 1) : (nummer_ >= 99 ? 1 : nummer_ + 1);
 }
 
+void PlayerData1Rules::SetRueckenNummer(int n) {
+    nummer_ = std::clamp(n, 1, 99);
+}
+
 YearRange PlayerData1Rules::Years() const { return PlayerYearRange(App().Saisonstartjahr, year_); }
 
 std::string PlayerData1Rules::AverageText() const {
@@ -150,6 +155,10 @@ bool PlayerData1Rules::NamesChanged() const {
 
 bool PlayerData1Rules::WriteBack(CSpieler& p) {
     bool ok = true;
+    // The file keeps the names without outer blanks: so does the length check.
+    nachname_ = TrimWhite(nachname_);
+    vorname_ = TrimWhite(vorname_);
+    kuenstlername_ = TrimWhite(kuenstlername_);
     p.Vorname(vorname_);
     p.Nachname(nachname_);
     if (nachname_.size() <= 1) {
@@ -502,6 +511,8 @@ void StaffPageRules::SetRuf(int v) { ruf_ = std::clamp(v, 0, 6); }
 YearRange StaffPageRules::Years() const { return StaffYearRange(App().Saisonstartjahr, year_); }
 
 bool StaffPageRules::CheckNames() {
+    nachname_ = TrimWhite(nachname_);
+    vorname_ = TrimWhite(vorname_);
     if (nachname_.size() < kMinName || vorname_.size() < kMinName) {
         WarnOnPage("Bitte in dieses Feld mindestens " + std::to_string(kMinName) + " Zeichen eingeben.", nullptr);
         return false;

@@ -75,6 +75,9 @@ public:
     void SetFuss(int v);
     // One click of the shirt-number spinner.
     void StepShirtNumber(int direction);
+    // A number typed into the spinner (1..99); whether another player holds
+    // it is checked when the page is written.
+    void SetRueckenNummer(int n);
 
     const std::string& Nachname() const { return nachname_; }
     const std::string& Vorname() const { return vorname_; }

@@ -37,7 +37,7 @@ std::string FullMessage(size_t n) {
 }
 
 // The club of `clubs` with number `nr` (its position + 1 when none says so).
-CVerein* ClubByNumber(OwnedList<CVerein>& clubs, int nr) {
+CVerein* ClubByNumber(const OwnedList<CVerein>& clubs, int nr) {
     for (auto& v : clubs)
         if (v && v->VereinsNummer() == nr) return v.get();
     if (nr >= 1 && size_t(nr) <= clubs.size()) return clubs[size_t(nr - 1)].get();
@@ -55,6 +55,22 @@ bool SquadBefore(const CSpieler& a, const CSpieler& b, SquadSort key) {
         return a.Nachname() < b.Nachname();
     }
     return false;
+}
+
+// A swap with club `partner` whose working copy has `theirs`: this club takes
+// the partner's current one (what an earlier swap promised it, else its
+// own), and the partner is promised the one this club has now.
+template <class Person>
+void SwapPending(Person& mine, std::vector<std::pair<int, Person>>& promised, int partner,
+                 const Person& theirs) {
+    auto it = std::find_if(promised.begin(), promised.end(),
+                           [partner](const auto& e) { return e.first == partner; });
+    Person next = it != promised.end() ? it->second : theirs;
+    if (it != promised.end())
+        it->second = mine;
+    else
+        promised.emplace_back(partner, mine);
+    mine = std::move(next);
 }
 
 }  // namespace
@@ -144,6 +160,21 @@ bool RemoveFetched(OwnedList<CVerein>& clubs, const CExSpieler& record) {
     return true;
 }
 
+std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land,
+                                            const OwnedList<CExSpieler>& fetched) {
+    std::vector<const CSpieler*> out;
+    for (const auto& p : club.SpielerListe()) out.push_back(p.get());
+    for (const auto& r : fetched) {
+        if (NationNr(r->LetzterVereinNation()) != land || r->LetzterVerein() != club.VereinsNummer())
+            continue;
+        const auto it = std::find_if(out.begin(), out.end(), [&](const CSpieler* p) {
+            return p->Nachname() == r->Nachname() && p->Vorname() == r->Vorname();
+        });
+        if (it != out.end()) out.erase(it);
+    }
+    return out;
+}
+
 void CorrectBest(CSpieler& p) {
     if (p.BesterSpielerMaske() != 0 && p.Hauptposition() != p.BesterHauptposition()) p.BesterHauptposition(0);
     const int n = p.BesterSpieler();
@@ -182,10 +213,10 @@ void SpielerEditorAnwenden(SquadWorkingSet& set, int land, CVerein& club, SquadE
         set.laender[size_t(land)].trainer = std::move(result.freieTrainer);
         set.laender[size_t(land)].manager = std::move(result.freieManager);
     }
-    if (CVerein* p = result.trainerPartner ? set.Verein(land, result.trainerPartner) : nullptr)
-        p->Trainer(result.alterTrainer);
-    if (CVerein* p = result.managerPartner ? set.Verein(land, result.managerPartner) : nullptr)
-        p->Manager(result.alterManager);
+    for (const auto& [nr, t] : result.trainerTausch)
+        if (CVerein* p = set.Verein(land, nr)) p->Trainer(t);
+    for (const auto& [nr, m] : result.managerTausch)
+        if (CVerein* p = set.Verein(land, nr)) p->Manager(m);
 
     ApplyTransfers(set, result.abgegeben, result.geholt);
     club.Trainer(result.trainer);
@@ -235,7 +266,7 @@ void SortSquad(OwnedList<CSpieler>& list, SquadSort header) {
     for (SquadSort k : kPasses[size_t(header)]) SortPass(list, k);
 }
 
-std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
+std::string DuplicateNumberLines(const std::vector<const CSpieler*>& list) {
     std::string out;
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -248,13 +279,28 @@ std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
     return out;
 }
 
-int HomePlayers(const OwnedList<CSpieler>& list, int nation) {
+int HomePlayers(const std::vector<const CSpieler*>& list, int nation) {
     int n = 0;
-    for (const auto& p : list) {
+    for (const CSpieler* p : list) {
         if (p->NationNumber() == nation) ++n;
         if (p->Fussballinlaender()) ++n;
     }
     return n;
+}
+
+namespace {
+std::vector<const CSpieler*> SquadView(const OwnedList<CSpieler>& list) {
+    std::vector<const CSpieler*> out;
+    for (const auto& p : list) out.push_back(p.get());
+    return out;
+}
+}  // namespace
+
+std::string DuplicateNumberLines(const OwnedList<CSpieler>& list) {
+    return DuplicateNumberLines(SquadView(list));
+}
+int HomePlayers(const OwnedList<CSpieler>& list, int nation) {
+    return HomePlayers(SquadView(list), nation);
 }
 
 // ---- the editor's rules ----
@@ -269,10 +315,10 @@ SquadEditorRules::SquadEditorRules(SquadWorkingSet& set, int land, CVerein& club
             own_.freieManager.push_back(std::make_unique<CManager>(*m));
         vereine_ = &set.laender[size_t(land)].vereine;
     }
-    own_.trainer = own_.alterTrainer = club.Trainer();
-    own_.manager = own_.alterManager = club.Manager();
+    own_.trainer = club.Trainer();
+    own_.manager = club.Manager();
     groessen_ = &set.groessen;
-    selectionFetched_ = &set.geholt;
+    set_ = &set;
     Bind();
 }
 
@@ -292,6 +338,7 @@ SquadEditorRules::SquadEditorRules(const Binding& b) : mode_(1), bound_(true), l
     freieManager_ = b.freieManager;
     vereine_ = b.vereine;
     groessen_ = b.groessen;
+    set_ = b.set;
     own_.trainer = b.club->Trainer();
     own_.manager = b.club->Manager();
 }
@@ -315,6 +362,24 @@ void SquadEditorRules::StoreStaff() {
 }
 
 int SquadEditorRules::Nation() const { return NationOfLand(land_); }
+
+const OwnedList<CVerein>* SquadEditorRules::ClubsFor(int land) const {
+    if (land == land_ && vereine_ != &noClubs_) return vereine_;
+    if (set_) return ClubsOfCountry(*set_, land);
+    auto& laender = Daten().AlleLaender;
+    return land >= 0 && size_t(land) < laender.size() ? &laender[size_t(land)]->VereinsListe() : nullptr;
+}
+
+std::vector<const CVerein*> SquadEditorRules::FetchClubs(int land) const {
+    std::vector<const CVerein*> out;
+    if (const OwnedList<CVerein>* clubs = ClubsFor(land))
+        for (const auto& v : *clubs) out.push_back(v.get());
+    return out;
+}
+
+std::vector<const CSpieler*> SquadEditorRules::FetchPlayers(int land, const CVerein& club) const {
+    return StayingPlayers(club, land, *geholt_);
+}
 
 LineKind SquadEditorRules::Kind(size_t line) const {
     if (line < spieler_->size()) return LineKind::Spieler;
@@ -492,26 +557,22 @@ std::optional<int> SquadEditorRules::Holen(int line, const WritePage& write,
     if (line < 0 || !write()) return std::nullopt;
     std::unique_ptr<CExSpieler> r = choose();
     if (!r) return std::nullopt;
-    if (AlreadyFetched(*r)) {
-        // The chooser lists the data set, which keeps a fetched player until
-        // the selection is confirmed: a second copy of him would be a double.
+    // The source club as the working lists hold it must still have him and
+    // keep 16 players.
+    const int quelle = NationNr(r->LetzterVereinNation());
+    const OwnedList<CVerein>* clubs = ClubsFor(quelle);
+    const CVerein* source = clubs ? ClubByNumber(*clubs, r->LetzterVerein()) : nullptr;
+    const auto staying = source ? FetchPlayers(quelle, *source) : std::vector<const CSpieler*>{};
+    if (std::none_of(staying.begin(), staying.end(), [&](const CSpieler* p) {
+            return p->Nachname() == r->Nachname() && p->Vorname() == r->Vorname();
+        })) {
         SquadWarn("Dieser Spieler wurde bereits geholt!");
         return std::nullopt;
     }
+    if (!FetchAllowed(int(staying.size()))) return std::nullopt;
     auto p = std::make_unique<CSpieler>(static_cast<const CSpieler&>(*r));
     geholt_->push_back(std::move(r));
     return Insert(std::move(p), line);
-}
-
-bool SquadEditorRules::AlreadyFetched(const CExSpieler& r) const {
-    for (const OwnedList<CExSpieler>* list : {static_cast<const OwnedList<CExSpieler>*>(geholt_), selectionFetched_}) {
-        if (!list) continue;
-        for (const auto& f : *list)
-            if (f->LetzterVereinNation() == r.LetzterVereinNation() && f->LetzterVerein() == r.LetzterVerein() &&
-                f->Nachname() == r.Nachname() && f->Vorname() == r.Vorname())
-                return true;
-    }
-    return false;
 }
 
 bool SquadEditorRules::SpielerErsetzt(int line, LineKind staff) {
@@ -588,13 +649,10 @@ bool SquadEditorRules::Tauschen(LineKind staff, const CVerein* partner) {
         StoreStaff();
         return true;
     }
-    if (staff == LineKind::Trainer) {
-        *trainer_ = other->Trainer();
-        own_.trainerPartner = other->VereinsNummer();
-    } else {
-        *manager_ = other->Manager();
-        own_.managerPartner = other->VereinsNummer();
-    }
+    if (staff == LineKind::Trainer)
+        SwapPending(*trainer_, own_.trainerTausch, other->VereinsNummer(), other->Trainer());
+    else
+        SwapPending(*manager_, own_.managerTausch, other->VereinsNummer(), other->Manager());
     return true;
 }
 

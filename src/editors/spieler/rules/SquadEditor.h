@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/spieler/rules/PlayerGroups.h"
@@ -74,12 +75,11 @@ struct SquadEditorResult {
     OwnedList<CManager> freieManager;       // the country's free managers
     CTrainerUndCo trainer;                  // the club's trainer and manager
     CManager manager;
-    // The trainer and manager the club had when the editor opened, and the
-    // clubs of the country that took part in a swap (null: none); on apply
-    // a partner receives the one this club had.
-    CTrainerUndCo alterTrainer;
-    CManager alterManager;
-    int trainerPartner = 0, managerPartner = 0;  // VereinsNummer, 0 = none
+    // The clubs of the country that took part in a trainer or manager swap
+    // (VereinsNummer), each with the person it receives on apply: the one
+    // this club had just before the swap.
+    std::vector<std::pair<int, CTrainerUndCo>> trainerTausch;
+    std::vector<std::pair<int, CManager>> managerTausch;
 };
 
 // Applies the result of mode 1 to the working set: the club's squad, the
@@ -99,6 +99,11 @@ bool GiveAwayInto(OwnedList<CVerein>& clubs, const CExSpieler& record);
 // Removes from the source club among `clubs` the first player with the
 // record's last and first name; false when there is none.
 bool RemoveFetched(OwnedList<CVerein>& clubs, const CExSpieler& record);
+
+// The players of `club` (country `land`) that stay once the fetched records
+// `fetched`, not applied yet, take theirs away (matched by name as on apply).
+std::vector<const CSpieler*> StayingPlayers(const CVerein& club, int land,
+                                            const OwnedList<CExSpieler>& fetched);
 
 // Each given-away player joins his target club (or, when it cannot take him,
 // the former players); each fetched player leaves his source club; both
@@ -128,8 +133,10 @@ std::string NationKuerzel(int n);
 void SortPass(OwnedList<CSpieler>& list, SquadSort key);
 void SortSquad(OwnedList<CSpieler>& list, SquadSort header);
 // "Der Spieler %s %s hat die gleiche Rückennummer wie %s %s!\n" per duplicate (UTF-8).
+std::string DuplicateNumberLines(const std::vector<const CSpieler*>& list);
 std::string DuplicateNumberLines(const OwnedList<CSpieler>& list);
 // Players of nation `nation` plus players marked as domestic (a player with both counts twice).
+int HomePlayers(const std::vector<const CSpieler*>& list, int nation);
 int HomePlayers(const OwnedList<CSpieler>& list, int nation);
 
 class SquadEditorRules {
@@ -153,6 +160,7 @@ public:
         OwnedList<CTrainerUndCo>* freieTrainer = nullptr;
         OwnedList<CManager>* freieManager = nullptr;
         SquadSizes* groessen = nullptr;
+        SquadWorkingSet* set = nullptr;  // the other countries' working clubs
     };
     explicit SquadEditorRules(const Binding& b);
     // The rules point into their own lists: neither copied nor moved.
@@ -176,6 +184,11 @@ public:
     const OwnedList<CVerein>* CountryClubs() const { return vereine_; }
     // The nation number of the country.
     int Nation() const;
+    // What the fetch chooser lists: the clubs of country `land` as the
+    // working lists hold them, and the players of one of them that are still
+    // there (those fetched here, not applied yet, are gone).
+    std::vector<const CVerein*> FetchClubs(int land) const;
+    std::vector<const CSpieler*> FetchPlayers(int land, const CVerein& club) const;
 
     // Lines: one per player, then in mode 1 "TRA" and "MA".
     size_t LineCount() const { return spieler_->size() + (mode_ == 1 ? 2 : 0); }
@@ -203,7 +216,8 @@ public:
     std::optional<int> Wechsel(int line, const WritePage& write,
                                const std::function<std::optional<std::pair<int, int>>()>& choose);
     // The fetched player (a record naming its source) given by `choose`; a
-    // player already fetched (here or while the selection is open) is refused.
+    // player his source club no longer has (fetched, given away or deleted)
+    // is refused, and so is one whose club would keep fewer than 16.
     std::optional<int> Holen(int line, const WritePage& write,
                              const std::function<std::unique_ptr<CExSpieler>()>& choose);
     // "Spieler ersetzt Trainer/Manager": true when the player took the place.
@@ -239,7 +253,8 @@ private:
     // (with the message) when no player is chosen or he is the last one, whose
     // refusal `letzter` words.
     const CSpieler* SpielerZumEntfernen(int line, const char* letzter) const;
-    bool AlreadyFetched(const CExSpieler& r) const;
+    // The working clubs of country `land` (null: none).
+    const OwnedList<CVerein>* ClubsFor(int land) const;
     int mode_ = 1;
     bool bound_ = false;
     int land_ = 0;
@@ -255,7 +270,7 @@ private:
     CManager* manager_ = nullptr;
     const OwnedList<CVerein>* vereine_ = nullptr;
     SquadSizes* groessen_ = nullptr;
-    const OwnedList<CExSpieler>* selectionFetched_ = nullptr;
+    SquadWorkingSet* set_ = nullptr;
     SquadSizes ownSizes_;
     OwnedList<CVerein> noClubs_;
 };
