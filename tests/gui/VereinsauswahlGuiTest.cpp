@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <map>
@@ -172,6 +173,42 @@ TEST(VereinsauswahlGui, SquadModeOpensTheSquadEditorOnTheWorkingClub) {
     EXPECT_EQ(geoeffnet, "v3::CSpielerEditorDlg");
     EXPECT_EQ(dlg.Auswahl().Vereine()[0].get(), verein);  // cancelled: the working club stays
     dlg.findChild<QPushButton*>(kCancelButton)->click();
+}
+
+TEST(VereinsauswahlGui, ReturnOrDoubleClickInTheClubListOpensTheEditorOnce) {
+    Demo d;
+    ASSERT_TRUE(App().LadenOk);
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        CVereinsauswahlDlg dlg(modus, nullptr);
+        dlg.show();
+        ASSERT_GT(dlg.VereinsListe()->count(), 2);
+        dlg.VereinsListe()->setCurrentRow(1);
+        std::vector<const CVerein*> geoeffnet;
+        dlg.vorEditor = [&](CVereinsEditorDlg& ed) {
+            geoeffnet.push_back(nullptr);
+            QTimer::singleShot(0, &ed, [&ed] { ed.reject(); });
+        };
+        dlg.kaderEditor = [&](CVereinsauswahl&, int, CVerein& verein, QWidget*) {
+            geoeffnet.push_back(&verein);
+            return false;
+        };
+        dlg.VereinsListe()->setFocus();
+        QTest::keyClick(dlg.VereinsListe(), Qt::Key_Return);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        EXPECT_EQ(geoeffnet.size(), 1u);
+        // A double-click on a club opens it, once as well.
+        QListWidget* liste = dlg.VereinsListe();
+        const QPoint mitte = liste->visualItemRect(liste->item(2)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        EXPECT_EQ(geoeffnet.size(), 2u);
+        if (modus == 1 && geoeffnet.size() == 2u) {
+            EXPECT_EQ(geoeffnet[1], dlg.Auswahl().Vereine()[2].get());
+        }
+        dlg.findChild<QPushButton*>(kCancelButton)->click();
+    }
 }
 
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names

@@ -100,7 +100,8 @@ CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(1
 
     connect(laender_, &QListWidget::currentRowChanged, this, [this] { OnLand(); });
     connect(vereine_, &QListWidget::currentRowChanged, this, [this] { ZeigeVorschau(); });
-    connect(vereine_, &QListWidget::itemActivated, this, [this] { OnEditieren(); });
+    // A double-click edits; the return key reaches the default button "Editieren".
+    connect(vereine_, &QListWidget::itemDoubleClicked, this, [this] { OnEditieren(); });
     connect(editieren, &QPushButton::clicked, this, &CVereinsauswahlDlg::OnEditieren);
     connect(ok, &QPushButton::clicked, this, &CVereinsauswahlDlg::OnUebernehmen);
     connect(abbrechen, &QPushButton::clicked, this, &CVereinsauswahlDlg::reject);
