@@ -9,6 +9,7 @@
 #include "platform/Text1252.h"
 #include "records/Datum.h"
 #include "records/Stadion.h"
+#include "records/TrimWhite.h"
 #include "records/V3File.h"
 
 namespace v3 {
@@ -46,8 +47,9 @@ namespace {
 
 constexpr int kNameMin = 3, kTextMin = 3, kKuerzelLaenge = 3, kPraesidentMin = 3;
 
+// The texts are checked as they will be stored: without blanks around them.
 bool ZuKurz(const std::string& text, int minimum) {
-    if (int(text.size()) >= minimum) return false;
+    if (int(TrimWhite(text).size()) >= minimum) return false;
     char meldung[96];
     std::snprintf(meldung, sizeof meldung, "Bitte in dieses Feld mindestens %d Zeichen eingeben.", minimum);
     App().ui->MessageBox(meldung, "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
@@ -95,9 +97,9 @@ bool CVereinsEditor::SpeichereVerein(const SeiteVerein& s) {
     v.KassierteTore(s.gegentore);
     v.Punkte(s.punkte);
     v.Spiele(s.spiele);
-    v.Name(s.name);
+    v.Name(TrimWhite(s.name));
     if (s.satzBau >= 0 && s.satzBau <= 3) v.SatzBau(s.satzBau);
-    if (s.fanbezeichnung.size() < 50) v.Fanbezeichnung(s.fanbezeichnung);
+    if (const std::string fans = TrimWhite(s.fanbezeichnung); fans.size() < 50) v.Fanbezeichnung(fans);
     return true;
 }
 
@@ -142,8 +144,8 @@ bool CVereinsEditor::SpeichereAllgemein(const SeiteAllgemein& eingabe) {
     if (s.fanFreund != v.ErzRivale() || s.fanFreund == 0) v.FanFreundschaft(s.fanFreund);
     if (s.erzRivale != v.FanFreundschaft() || s.erzRivale == 0) v.ErzRivale(s.erzRivale);
     if (s.guthaben >= kGuthabenMin && s.guthaben <= kGuthabenMax) v.Guthaben(s.guthaben);
-    if (s.anfeuerung.size() < 50) v.Anfeuerung(s.anfeuerung);
-    if (s.kuerzel.size() <= 3) v.Kuerzel(s.kuerzel);
+    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() < 50) v.Anfeuerung(anfeuerung);
+    if (const std::string kuerzel = TrimWhite(s.kuerzel); kuerzel.size() <= 3) v.Kuerzel(kuerzel);
     v.Medienstadt(s.medien ? 1 : 0);
     v.Pokalmannschaft(s.pokal ? 1 : 0);
     if (s.hooligans >= 0 && s.hooligans <= 3) v.Hooligans(s.hooligans);
@@ -194,7 +196,7 @@ void CVereinsEditor::DatumNormalisieren(SeiteVorsitzender& s) {
 bool CVereinsEditor::SpeichereVorsitzender(const SeiteVorsitzender& s) {
     if (ZuKurz(s.name, kPraesidentMin) || ZuKurz(s.vorname, kPraesidentMin)) return false;
     CVerein& v = *kopie_;
-    if (!v.PraesidentVorname(s.vorname) || !v.Praesidentname(s.name)) {
+    if (!v.PraesidentVorname(TrimWhite(s.vorname)) || !v.Praesidentname(TrimWhite(s.name))) {
         Fehler(App().lastError.empty() ? "Der Name des Vorsitzenden ist ungültig." : App().lastError, "Achtung!");
         return false;
     }
@@ -318,19 +320,21 @@ int CVereinsEditor::AmateurWahl(int neu) {
 bool CVereinsEditor::Ok(bool seiteOk) {
     if (!seiteOk) return false;
     const CVerein& v = *kopie_;
-    if (v.Kuerzel().size() < 2 || v.Kuerzel().size() > 4) {
+    // Texts read from a file count as they will be stored.
+    const size_t kuerzel = TrimWhite(v.Kuerzel()).size();
+    if (kuerzel < 2 || kuerzel > 4) {
         Fehler("Ein Vereinskürzel darf\nzwischen 3 und 4 Zeichen umfassen!");
         return false;
     }
-    if (v.Name().size() < 3) {
+    if (TrimWhite(v.Name()).size() < 3) {
         Fehler("Der Vereinsname muß zwischen\n4 und 19 Zeichen lang sein!");
         return false;
     }
-    if (v.Anfeuerung().empty() &&
+    if (TrimWhite(v.Anfeuerung()).empty() &&
         App().ui->MessageBox("Es ist derzeit kein\nAnfeuerungstext eingetragen!", "Achtung!", MsgButtons::OkCancel,
                              MsgIcon::Warning) == MsgResult::Cancel)
         return false;
-    if (v.Fanbezeichnung().empty() &&
+    if (TrimWhite(v.Fanbezeichnung()).empty() &&
         App().ui->MessageBox("Es ist derzeit kein Text\nfür die Fanbezeichnung eingetragen!", "Achtung!",
                              MsgButtons::OkCancel, MsgIcon::Warning) == MsgResult::Cancel)
         return false;
