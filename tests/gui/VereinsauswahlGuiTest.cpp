@@ -20,10 +20,10 @@
 #include "editors/verein/VereinsNamenDlg.h"
 #include "editors/verein/VereinsauswahlDlg.h"
 #include "editors/verein/WappenSeite.h"
+#include "platform/Text1252.h"
 #include "records/AmateurVerein.h"
 #include "records/Land.h"
 #include "records/Verein.h"
-#include "platform/Text1252.h"
 #include "shell/PictureCache.h"
 #include "ui/PictureLoader.h"
 

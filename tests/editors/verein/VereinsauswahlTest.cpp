@@ -332,11 +332,36 @@ TEST_F(Editor, TextsAreCheckedAsTheyWillBeStored) {
         const char* was;
         std::function<bool(CVereinsEditor&)> seite;
     } faelle[] = {
-        {"name", [](CVereinsEditor& e) { auto s = e.LadeVerein(); s.name = "  X  "; return e.SpeichereVerein(s); }},
-        {"fans", [](CVereinsEditor& e) { auto s = e.LadeVerein(); s.fanbezeichnung = "   "; return e.SpeichereVerein(s); }},
-        {"kuerzel", [](CVereinsEditor& e) { auto s = e.LadeAllgemein(); s.kuerzel = "A  "; return e.SpeichereAllgemein(s); }},
-        {"anfeuerung", [](CVereinsEditor& e) { auto s = e.LadeAllgemein(); s.anfeuerung = "   "; return e.SpeichereAllgemein(s); }},
-        {"praesident", [](CVereinsEditor& e) { auto s = e.LadeVorsitzender(); s.name = " Ab "; return e.SpeichereVorsitzender(s); }},
+        {"name",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVerein();
+             s.name = "  X  ";
+             return e.SpeichereVerein(s);
+         }},
+        {"fans",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVerein();
+             s.fanbezeichnung = "   ";
+             return e.SpeichereVerein(s);
+         }},
+        {"kuerzel",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeAllgemein();
+             s.kuerzel = "A  ";
+             return e.SpeichereAllgemein(s);
+         }},
+        {"anfeuerung",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeAllgemein();
+             s.anfeuerung = "   ";
+             return e.SpeichereAllgemein(s);
+         }},
+        {"praesident",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVorsitzender();
+             s.name = " Ab ";
+             return e.SpeichereVorsitzender(s);
+         }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -144,7 +144,8 @@ bool CVereinsEditor::SpeichereAllgemein(const SeiteAllgemein& eingabe) {
     if (s.fanFreund != v.ErzRivale() || s.fanFreund == 0) v.FanFreundschaft(s.fanFreund);
     if (s.erzRivale != v.FanFreundschaft() || s.erzRivale == 0) v.ErzRivale(s.erzRivale);
     if (s.guthaben >= kGuthabenMin && s.guthaben <= kGuthabenMax) v.Guthaben(s.guthaben);
-    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() < 50) v.Anfeuerung(anfeuerung);
+    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() < 50)
+        v.Anfeuerung(anfeuerung);
     if (const std::string kuerzel = TrimWhite(s.kuerzel); kuerzel.size() <= 3) v.Kuerzel(kuerzel);
     v.Medienstadt(s.medien ? 1 : 0);
     v.Pokalmannschaft(s.pokal ? 1 : 0);
@@ -331,8 +332,8 @@ bool CVereinsEditor::Ok(bool seiteOk) {
         return false;
     }
     if (TrimWhite(v.Anfeuerung()).empty() &&
-        App().ui->MessageBox("Es ist derzeit kein\nAnfeuerungstext eingetragen!", "Achtung!", MsgButtons::OkCancel,
-                             MsgIcon::Warning) == MsgResult::Cancel)
+        App().ui->MessageBox("Es ist derzeit kein\nAnfeuerungstext eingetragen!", "Achtung!",
+                             MsgButtons::OkCancel, MsgIcon::Warning) == MsgResult::Cancel)
         return false;
     if (TrimWhite(v.Fanbezeichnung()).empty() &&
         App().ui->MessageBox("Es ist derzeit kein Text\nfür die Fanbezeichnung eingetragen!", "Achtung!",
