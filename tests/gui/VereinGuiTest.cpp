@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +34,7 @@
 #include "platform/Text1252.h"
 #include "shell/PictureCache.h"
 #include "ui/PictureLoader.h"
+#include "ui/QtUserInterface.h"
 #include "ui/PropertySheetBM.h"
 
 #ifdef V3_HAVE_DEMO
@@ -239,6 +242,54 @@ TEST(VereinGui, StadiumChangedThroughItsDialogChangesOnlyItsLines) {
         EXPECT_EQ(geaendert, 3);  // standing places of stand 1, floodlight, boxes of stand 3
     }
     EXPECT_EQ(geaenderteDateien, 1);
+}
+
+TEST(VereinGui, StadiumTakesTheValueTypedAfterARefusedOne) {
+    ScopedAppState state;
+    CQtUserInterface ui;
+    state->SetUserInterface(&ui);
+    // Every message box is answered as soon as it is up.
+    std::vector<QString> meldungen;
+    QTimer antwort;
+    antwort.setInterval(20);
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            meldungen.push_back(box->text());
+            box->defaultButton()->click();
+        }
+    });
+    antwort.start();
+    CStadion stadion;
+    stadion.Stehplaetze(0, 1000);
+    CStadionEditorDlg dlg(stadion, nullptr);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* steh = dlg.findChild<QLineEdit*>("Platz0_2");
+    auto* gesamt = dlg.findChild<QLabel*>("Uebersicht5");
+    const int32_t hoechstens = CStadionEditor(stadion, false).tribuenen[0].Hoechstens(Platzart::Steh);
+    auto tippe = [&](const char* text, Qt::Key taste) {
+        QTest::mouseClick(steh, Qt::LeftButton);
+        steh->selectAll();
+        QTest::keyClicks(steh, text);
+        QTest::keyClick(steh, taste);
+        QTest::qWait(100);
+    };
+    tippe("12x", Qt::Key_Return);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Bitte einen gültigen Wert eintragen!\n");
+    EXPECT_EQ(steh->text(), "1000");
+    // The next value is taken when the field is left: lowered to the most that
+    // fits and counted in the overview.
+    tippe("99999", Qt::Key_Tab);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(steh->text(), QString::number(hoechstens));
+    EXPECT_EQ(dlg.Editor().tribuenen[0].Platz(Platzart::Steh), hoechstens);
+    const auto u = dlg.Editor().Uebersicht();
+    EXPECT_EQ(gesamt->text(), QString::number(u.gesamt));
+    dlg.findChild<QPushButton*>(kOkButton)->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Stadion().Stehplaetze(0), hoechstens);
 }
 
 TEST(VereinGui, NationalKitsAreSavedAndReadBack) {

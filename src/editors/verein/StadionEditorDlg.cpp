@@ -277,7 +277,12 @@ bool CStadionEditorDlg::FeldVerlassen(int stand, Platzart art) {
     const bool ok = ed_.FeldVerlassen(stand, art, text.value_or("?"));
     inMeldung_ = false;
     ZeigeFeld(stand, art);
-    if (!ok) f.text->setFocus();
+    if (!ok) {
+        // The message box had the focus: the dialog gets it back, and the
+        // field, so that the next value typed there is taken when it is left.
+        activateWindow();
+        f.text->setFocus();
+    }
     ZeigeUebersicht();
     return ok;
 }
