@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "editors/verein/NationalteamTrikotDlg.h"
 #include "editors/verein/StadionEditorDlg.h"
 #include "editors/verein/Trikotseiten.h"
+#include "editors/verein/VereinsEditorDlg.h"
 #include "editors/verein/WappenSeite.h"
 #include "records/Land.h"
 #include "records/Nation.h"
@@ -373,6 +375,48 @@ TEST(VereinGui, KitRuleShowsTheSetItNamesAndKeepsTheDialogOpen) {
     ASSERT_EQ(unberuehrt.result(), QDialog::Accepted);
     EXPECT_EQ(unberuehrt.Saetze()[0], fremd);
     EXPECT_EQ(unberuehrt.Saetze()[1], weiss);
+}
+
+// A refused page change shows its message over the page that refused.
+TEST(VereinGui, RefusedPageChangeShowsItsMessageOverThePageLeft) {
+    ScopedAppState state;
+    struct SeitenUI : ScriptedUserInterface {
+        std::function<int()> seite;
+        std::vector<int> seiten;
+        MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                             MsgIcon icon) override {
+            seiten.push_back(seite());
+            return ScriptedUserInterface::MessageBox(text, caption, buttons, icon);
+        }
+    } ui;
+    state->SetUserInterface(&ui);
+    v3test::TempDir dir;
+    CVerein verein(1);
+    verein.Name("Kickers");
+    Liste<CVerein> vereine;
+    CVereinsEditorDlg dlg(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
+    ui.seite = [&] { return dlg.Tabs()->currentIndex(); };
+    dlg.show();
+    auto klickeTab = [&](int i) {
+        QTabBar* bar = dlg.Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    };
+    dlg.SeiteVereinW()->name->setText("X");
+    klickeTab(CVereinsEditor::kAllgemein);
+    ASSERT_EQ(ui.seiten.size(), 1u);
+    EXPECT_EQ(ui.seiten[0], CVereinsEditor::kVerein);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kVerein);
+    dlg.SeiteVereinW()->name->setText("Kickers");
+    klickeTab(CVereinsEditor::kTrikots);
+    ASSERT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kTrikots);
+    // Both kit sets alike: the kit rule refuses, over the kit page.
+    auto* felder = dlg.SeiteTrikots()->Felder();
+    felder->InitWerte({TRIKOTSATZ{0, 0, 0, 0, 0, 0}, TRIKOTSATZ{0, 0, 0, 0, 0, 0}});
+    klickeTab(CVereinsEditor::kWappen);
+    ASSERT_EQ(ui.seiten.size(), 2u);
+    EXPECT_EQ(ui.seiten[1], CVereinsEditor::kTrikots);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kTrikots);
+    dlg.reject();
 }
 
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names

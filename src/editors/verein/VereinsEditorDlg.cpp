@@ -529,12 +529,17 @@ bool CVereinsEditorDlg::SeiteSpeichern(int seite) {
 
 void CVereinsEditorDlg::OnTab(int seite) {
     if (wechselt_) return;
-    if (!SeiteSpeichern(seite_)) {
+    // The page being left is checked while it is shown (before anything is
+    // painted in between), so that a refusal appears over the page it is
+    // about; only then does the chosen page come.
+    auto zeige = [this](int i) {
         wechselt_ = true;
-        Tabs()->setCurrentIndex(seite_);
+        Tabs()->setCurrentIndex(i);
         wechselt_ = false;
-        return;
-    }
+    };
+    zeige(seite_);
+    if (!SeiteSpeichern(seite_)) return;
+    zeige(seite);
     seite_ = seite;
     SeiteLaden(seite);
 }
