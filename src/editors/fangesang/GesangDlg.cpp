@@ -63,11 +63,20 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
         auto* spielen = new QPushButton("Fangesang &spielen", dateiBox);
         spielen->setObjectName("Spielen");
         spielen->setAutoDefault(false);
+        auto* stopp = new QPushButton("S&topp", dateiBox);
+        stopp->setObjectName("Stopp");
+        stopp->setAutoDefault(false);
+        auto* knoepfe = new QVBoxLayout;
+        knoepfe->addWidget(spielen);
+        knoepfe->addWidget(stopp);
+        knoepfe->addStretch(1);
         dl->addWidget(dateien_, 1);
-        dl->addWidget(spielen, 0, Qt::AlignTop);
+        dl->addLayout(knoepfe);
         layout->addWidget(dateiBox);
+        vorschau_ = std::make_unique<CSoundVorschau>();
         connect(dateien_, &QListWidget::itemDoubleClicked, this, [this] { OnDateiDoppelklick(); });
         connect(spielen, &QPushButton::clicked, this, [this] { OnSpielen(); });
+        connect(stopp, &QPushButton::clicked, this, [this] { vorschau_->Stop(); });
     }
 
     auto* mitte = new QHBoxLayout;
@@ -145,6 +154,7 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
     connect(ok, &QPushButton::clicked, this, &CGesangDlg::accept);
 
     connect(liste_, &QListWidget::currentRowChanged, this, &CGesangDlg::OnAuswahl);
+    if (dateien_) connect(liste_, &QListWidget::itemPressed, this, [this] { dateien_->clearSelection(); });
     connect(land_, &QComboBox::currentIndexChanged, this, &CGesangDlg::OnLandGewaehlt);
     connect(art_, &QComboBox::currentIndexChanged, this, &CGesangDlg::OnArtGewaehlt);
     for (QCheckBox* box : {spott_, tor_})
@@ -229,6 +239,8 @@ std::optional<GesangEingabe> CGesangDlg::Felder() const {
 
 void CGesangDlg::OnAuswahl(int row) {
     if (row == rules_->Auswahl()) return;
+    // A chant chosen below: the play button plays it, not a file chosen before.
+    if (dateien_) dateien_->clearSelection();
     auto felder = Felder();
     if (!felder || !rules_->Waehle(row, *felder)) {
         QSignalBlocker b(liste_);
@@ -260,8 +272,7 @@ void CGesangDlg::OnNeu() {
     if (!felder) return;
     if (eigene_) {
         // An own chant is a sound file: "Neu" takes the file chosen above.
-        const QListWidgetItem* datei = dateien_->currentItem();
-        auto name = datei ? Text1252(datei->text()) : std::optional<std::string>(std::string());
+        auto name = GewaehlteDatei();
         if (!name || !rules_->DateiHinzufuegen(*name, *felder)) return;
         FuelleListe();
         return;
@@ -282,15 +293,20 @@ void CGesangDlg::OnDuplizieren() {
 
 void CGesangDlg::OnDateiDoppelklick() { OnNeu(); }
 
+std::optional<std::string> CGesangDlg::GewaehlteDatei() const {
+    // The list's current row is set by the view itself when it takes the
+    // focus; only a row the user selected counts as chosen.
+    const auto gewaehlt = dateien_ ? dateien_->selectedItems() : QList<QListWidgetItem*>();
+    if (gewaehlt.isEmpty()) return std::string();
+    return Text1252(gewaehlt.front()->text());
+}
+
 void CGesangDlg::OnSpielen() {
     // The file chosen above, else the selected chant's file.
-    std::optional<std::string> name;
-    if (const QListWidgetItem* datei = dateien_->currentItem()) name = Text1252(datei->text());
-    else if (rules_->Auswahl() >= 0) name = rules_->Kopie(rules_->Auswahl()).Text();
+    std::optional<std::string> name = GewaehlteDatei();
+    if (name && name->empty() && rules_->Auswahl() >= 0) name = rules_->Kopie(rules_->Auswahl()).Text();
     if (!name || name->empty()) return;
-    sound_ = std::make_unique<CSound>();
-    if (sound_->Create(WavePfad(kDirFanWaves, *name)) && sound_->Frequency() == uint32_t(kWaveRate))
-        sound_->Play(false);
+    vorschau_->spielen(WavePfad(kDirFanWaves, *name));
 }
 
 void CGesangDlg::contextMenuEvent(QContextMenuEvent* event) {

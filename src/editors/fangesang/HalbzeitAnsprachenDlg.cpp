@@ -36,9 +36,17 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     auto* abspielen = new QPushButton("Halbzeitansprache &abspielen", dateiBox);
     abspielen->setObjectName("Abspielen");
     abspielen->setAutoDefault(false);
+    auto* stopp = new QPushButton("S&topp", dateiBox);
+    stopp->setObjectName("Stopp");
+    stopp->setAutoDefault(false);
+    auto* tonKnoepfe = new QVBoxLayout;
+    tonKnoepfe->addWidget(abspielen);
+    tonKnoepfe->addWidget(stopp);
+    tonKnoepfe->addStretch(1);
     dl->addWidget(dateien_, 1);
-    dl->addWidget(abspielen, 0, Qt::AlignTop);
+    dl->addLayout(tonKnoepfe);
     layout->addWidget(dateiBox);
+    vorschau_ = std::make_unique<CSoundVorschau>();
 
     auto* artBox = new QGroupBox("Art", this);
     auto* ag = new QGridLayout(artBox);
@@ -69,6 +77,10 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     connect(neu, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnNeu);
     connect(loeschen, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnLoeschen);
     connect(abspielen, &QPushButton::clicked, this, &CHalbzeitAnsprachenDlg::OnAbspielen);
+    connect(stopp, &QPushButton::clicked, this, [this] { vorschau_->Stop(); });
+    // A talk chosen below: the play button plays it, not a file chosen before.
+    connect(liste_, &QListWidget::itemPressed, this, [this] { dateien_->clearSelection(); });
+    connect(liste_, &QListWidget::currentRowChanged, this, [this] { dateien_->clearSelection(); });
 
     QPushButton* ok;
     QPushButton* abbrechen;
@@ -90,14 +102,18 @@ void CHalbzeitAnsprachenDlg::FuelleListe(int auswahl) {
     liste_->setCurrentRow(std::min(auswahl, rules_.Anzahl() - 1));
 }
 
+std::optional<std::string> CHalbzeitAnsprachenDlg::GewaehlteDatei() const {
+    // The list's current row is set by the view itself when it takes the
+    // focus; only a row the user selected counts as chosen.
+    const auto gewaehlt = dateien_->selectedItems();
+    if (gewaehlt.isEmpty()) return std::string();
+    return Text1252(gewaehlt.front()->text());
+}
+
 void CHalbzeitAnsprachenDlg::OnNeu() {
-    std::string datei;
-    if (const QListWidgetItem* item = dateien_->currentItem()) {
-        auto name = Text1252(item->text());
-        if (!name) return;
-        datei = *name;
-    }
-    if (rules_.Neu(datei, typen_->checkedId())) FuelleListe(rules_.Anzahl() - 1);
+    const auto datei = GewaehlteDatei();
+    if (!datei) return;
+    if (rules_.Neu(*datei, typen_->checkedId())) FuelleListe(rules_.Anzahl() - 1);
 }
 
 void CHalbzeitAnsprachenDlg::OnLoeschen() {
@@ -109,13 +125,11 @@ void CHalbzeitAnsprachenDlg::OnLoeschen() {
 
 void CHalbzeitAnsprachenDlg::OnAbspielen() {
     // The file chosen above, else the file of the selected talk.
-    std::optional<std::string> name;
-    if (const QListWidgetItem* item = dateien_->currentItem()) name = Text1252(item->text());
-    else if (liste_->currentRow() >= 0) name = rules_.Kopie(liste_->currentRow()).AnsprachenFileName();
+    std::optional<std::string> name = GewaehlteDatei();
+    if (name && name->empty() && liste_->currentRow() >= 0)
+        name = rules_.Kopie(liste_->currentRow()).AnsprachenFileName();
     if (!name || name->empty()) return;
-    sound_ = std::make_unique<CSound>();
-    if (sound_->Create(WavePfad(kDirAnsprachen, *name)) && sound_->Frequency() == uint32_t(kWaveRate))
-        sound_->Play(false);
+    vorschau_->spielen(WavePfad(kDirAnsprachen, *name));
 }
 
 void CHalbzeitAnsprachenDlg::contextMenuEvent(QContextMenuEvent* event) {

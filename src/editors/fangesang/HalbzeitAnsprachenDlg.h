@@ -3,6 +3,8 @@
 // types and the list of talks; the pop-up menu ("Neu", "Löschen") makes a
 // talk of the chosen file and type or removes the selected one.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "editors/fangesang/rules/AnsprachenRules.h"
 #include "ui/DialogBM.h"
@@ -13,7 +15,7 @@ class QMenu;
 
 namespace v3 {
 
-class CSound;
+class CSoundVorschau;
 
 class CHalbzeitAnsprachenDlg : public CDialogBM {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
 
     CAnsprachenListe& Rules() { return rules_; }
     QMenu* PopupMenu() const { return popup_; }
+    // The sound preview ("Halbzeitansprache abspielen", "Stopp").
+    CSoundVorschau& Vorschau() { return *vorschau_; }
 
 public slots:
     void OnNeu();
@@ -36,13 +40,16 @@ protected:
 
 private:
     void FuelleListe(int auswahl);
+    // The sound file chosen in the list above (selected, not merely current);
+    // empty when none is, none when its name cannot be held.
+    std::optional<std::string> GewaehlteDatei() const;
 
     CAnsprachenListe rules_;
     QListWidget* dateien_ = nullptr;
     QListWidget* liste_ = nullptr;
     QButtonGroup* typen_ = nullptr;
     QMenu* popup_ = nullptr;
-    std::unique_ptr<CSound> sound_;
+    std::unique_ptr<CSoundVorschau> vorschau_;
 };
 
 }  // namespace v3
