@@ -419,6 +419,31 @@ TEST(VereinGui, RefusedPageChangeShowsItsMessageOverThePageLeft) {
     dlg.reject();
 }
 
+TEST(VereinGui, ACharacterThatCannotBeHeldIsRefusedOnceWhenTheFieldIsLeft) {
+    ScopedAppState state;
+    ScriptedUserInterface ui;
+    state->SetUserInterface(&ui);
+    v3test::TempDir dir;
+    CVerein verein(1);
+    verein.Name("Kickers");
+    Liste<CVerein> vereine;
+    CVereinsEditorDlg dlg(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
+    dlg.show();
+    QLineEdit* name = dlg.SeiteVereinW()->name;
+    name->setText(QString::fromUtf8("Kick\u0100ers"));
+    emit name->editingFinished();  // the field is left
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, RefusedCharacterMessage("\u0100"));
+    EXPECT_EQ(ui.messages[0].caption, "Fehler!");
+    EXPECT_EQ(name->text(), "Kickers");
+    // The page change that follows takes the name without another box.
+    QTabBar* bar = dlg.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CVereinsEditor::kAllgemein).center());
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kAllgemein);
+    dlg.reject();
+}
+
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names
 // a folder (scripts/handbuch-verein.sh), from the pages on the demo as the
 // club editor shows them.

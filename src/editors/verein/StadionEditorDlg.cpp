@@ -93,6 +93,8 @@ CStadionEditorDlg::CStadionEditorDlg(const CStadion& stadion, QWidget* parent)
     ort_ = new QLineEdit(Qt8(ed_.ort), this);
     ort_->setObjectName("Ort");
     ort_->setMaxLength(std::max<int>(kStadionOrtMax, ort_->text().size()));
+    ZeichenBeimVerlassenPruefen(name_);
+    ZeichenBeimVerlassenPruefen(ort_);
     auto* nameLabel = new QLabel("&Name", this);
     nameLabel->setBuddy(name_);
     auto* ortLabel = new QLabel("&Ort", this);

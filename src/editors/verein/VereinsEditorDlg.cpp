@@ -24,6 +24,7 @@
 #include "editors/verein/Trikotseiten.h"
 #include "editors/verein/WappenSeite.h"
 #include "platform/FileOps.h"
+#include "platform/Text1252.h"
 #include "records/Land.h"
 #include "ui/WidgetText.h"
 
@@ -42,6 +43,7 @@ QLineEdit* Textfeld(int max, const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setMaxLength(max);
     e->setObjectName(name);
+    ZeichenBeimVerlassenPruefen(e);
     return e;
 }
 
@@ -124,7 +126,8 @@ CVereinsEditorVerein::CVereinsEditorVerein(QWidget* parent) : CPropertyPageBM("V
 }
 
 void CVereinsEditorVerein::Phrasen() {
-    const std::string text = Text1252(name->text()).value_or(std::string());
+    // The refusal of a character is shown when the field is left, not here.
+    const std::string text = Utf8ToCp1252(name->text().toStdString()).text.value_or(std::string());
     const auto p = SatzBauPhrasen(satzBau_, text);
     phrasen[0]->setText(Qt8(p[0]));
     phrasen[1]->setText(Qt8(p[1]));

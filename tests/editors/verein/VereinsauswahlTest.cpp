@@ -519,6 +519,9 @@ TEST_F(Editor, BadSingleClubFilesAreRefused) {
         v3test::WriteBytes(ven, f.bytes);
         EXPECT_FALSE(ed->VereinEinlesen(ven, VereinsdateiWappen(ven))) << f.was;
         EXPECT_EQ(Meldung().rfind(f.meldung, 0), 0u) << f.was << ": " << Meldung();
+        // An error: caption and icon say so alike.
+        EXPECT_EQ(ui.messages.back().caption, "Fehler!") << f.was;
+        EXPECT_EQ(ui.messages.back().icon, MsgIcon::Stop) << f.was;
         EXPECT_TRUE(ed->Kopie() == vorher) << f.was;
     }
     // A missing crest beside a good file: the message, the old crest stays.
@@ -526,6 +529,8 @@ TEST_F(Editor, BadSingleClubFilesAreRefused) {
     fs::remove(dir.path() / "k.bmp");
     EXPECT_TRUE(ed->VereinEinlesen(ven, VereinsdateiWappen(ven)));
     EXPECT_EQ(Meldung(), "Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!");
+    EXPECT_EQ(ui.messages.back().caption, "Achtung!");
+    EXPECT_EQ(ui.messages.back().icon, MsgIcon::Warning);
     EXPECT_EQ(v3test::ReadBytes(Wappen("Temp.BMP")), DefaultWappen());
 }
 

@@ -56,9 +56,10 @@ bool ZuKurz(const std::string& text, int minimum) {
     return true;
 }
 
-void Fehler(const std::string& text, const char* titel = "Fehler!") {
-    App().ui->MessageBox(text, titel, MsgButtons::Ok, MsgIcon::Stop);
-}
+// Caption and icon agree: a refusal is an error ("Fehler!", stop), a note
+// after which the step goes on is a warning ("Achtung!").
+void Fehler(const std::string& text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Stop); }
+void Warnung(const std::string& text) { App().ui->MessageBox(text, "Achtung!", MsgButtons::Ok, MsgIcon::Warning); }
 
 // Records whether any message came while a record was read, and keeps it
 // from the user: the caller shows its own message for the whole file.
@@ -198,7 +199,7 @@ bool CVereinsEditor::SpeichereVorsitzender(const SeiteVorsitzender& s) {
     if (ZuKurz(s.name, kPraesidentMin) || ZuKurz(s.vorname, kPraesidentMin)) return false;
     CVerein& v = *kopie_;
     if (!v.PraesidentVorname(TrimWhite(s.vorname)) || !v.Praesidentname(TrimWhite(s.name))) {
-        Fehler(App().lastError.empty() ? "Der Name des Vorsitzenden ist ungültig." : App().lastError, "Achtung!");
+        Warnung(App().lastError.empty() ? "Der Name des Vorsitzenden ist ungültig." : App().lastError);
         return false;
     }
     CDatum d = v.PraesidentDatum();
@@ -385,13 +386,13 @@ bool CVereinsEditor::VereinEinlesen(const fs::path& ven, const fs::path& wappen)
     CV3File file;
     const std::string pfad = fs::absolute(ven).string();
     if (!file.Open(pfad, CV3File::modeRead | CV3File::typeText)) {
-        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".", "Achtung!");
+        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".");
         return false;
     }
     int32_t id = 0;
     file.GetID(id);
     if (id != kVereinsdateiID) {
-        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".", "Achtung!");
+        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".");
         return false;
     }
     // Read first, so that a damaged file leaves the club and its crest alone.
@@ -404,15 +405,14 @@ bool CVereinsEditor::VereinEinlesen(const fs::path& ven, const fs::path& wappen)
     ok = ok && !faenger.gemeldet && !neu->SpielerListe().empty() && stadion->LadenV3Localized(file, 0);
     App().SetUserInterface(ui);
     if (!ok) {
-        Fehler("Fehler beim Laden des Vereins!", "Achtung!");
+        Fehler("Fehler beim Laden des Vereins!");
         return false;
     }
     const fs::path editorWappen = HostPath(WappenOrdner() + WappenPrefix(bonus_ == 2) + ".BMP");
     std::string bild;
     if (!ReadWholeFile(wappen, bild) || bild.size() < 2 || bild.compare(0, 2, "BM") != 0 ||
         !WriteWholeFile(editorWappen, bild))
-        Fehler("Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!",
-               "Achtung!");
+        Warnung("Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!");
     const CVerein& alt = *kopie_;
     const int anzahl = int(vereine_.size());
     neu->Stadion(std::move(stadion));

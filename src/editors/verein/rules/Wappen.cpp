@@ -32,7 +32,7 @@ bool HatFesteLage(const BmpHeader& kopf, size_t dateiGroesse) {
            dateiGroesse >= CWappenEditor::kPixelOffset + CWappenEditor::kPixel;
 }
 
-void WappenFehler(const char* text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Warning); }
+void WappenFehler(const char* text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Stop); }
 
 }  // namespace
 
