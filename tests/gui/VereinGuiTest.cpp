@@ -30,6 +30,9 @@
 #include "editors/verein/Trikotseiten.h"
 #include "editors/verein/VereinsEditorDlg.h"
 #include "editors/verein/WappenSeite.h"
+#include "dataset/DefaultWappen.h"
+#include "editors/verein/rules/Vereinsauswahl.h"
+#include "ui/WidgetText.h"
 #include "records/Land.h"
 #include "records/Nation.h"
 #include "records/Verein.h"
@@ -292,6 +295,29 @@ TEST(VereinGui, StadiumTakesTheValueTypedAfterARefusedOne) {
     dlg.findChild<QPushButton*>(kOkButton)->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.Stadion().Stehplaetze(0), hoechstens);
+}
+
+TEST(VereinGui, ClubReadFromAFileNamesItselfInTheTitle) {
+    DemoDoc d;
+    ASSERT_TRUE(App().LadenOk);
+    App().AktuellesLand = 0;
+    auto& vereine = Daten().AlleLaender[0]->VereinsListe();
+    const fs::path wappen = HostPath(WappenOrdner() + WappenPrefix(false) + ".BMP");
+    v3test::WriteBytes(wappen, DefaultWappen());
+    const fs::path ven = d.demo.path() / "klub.ven";
+    {
+        CVereinsEditorDlg a(*vereine[0], vereine, 0, 0, 0, wappen, nullptr);
+        a.dateiWahl = [&](bool) { return QString::fromStdString(ven.string()); };
+        a.findChild<QPushButton*>("VereinSpeichern")->click();
+        ASSERT_TRUE(fs::exists(ven));
+    }
+    CVereinsEditorDlg b(*vereine[1], vereine, 0, 0, 0, wappen, nullptr);
+    EXPECT_EQ(b.windowTitle(), "Vereinseditor - " + Qt8(vereine[1]->Name()));
+    b.dateiWahl = [&](bool) { return QString::fromStdString(ven.string()); };
+    b.findChild<QPushButton*>("VereinEinlesen")->click();
+    EXPECT_EQ(b.Editor().Kopie().Name(), vereine[0]->Name());
+    EXPECT_EQ(b.windowTitle(), "Vereinseditor - " + Qt8(vereine[0]->Name()));
+    b.reject();
 }
 
 TEST(VereinGui, NationalKitsAreSavedAndReadBack) {

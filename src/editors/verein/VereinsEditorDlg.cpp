@@ -566,6 +566,7 @@ void CVereinsEditorDlg::OnEinlesen() {
     if (datei.isEmpty()) return;
     const std::filesystem::path ven = datei.toStdString();
     if (!ed_.VereinEinlesen(ven, VereinsdateiWappen(ven))) return;
+    setWindowTitle("Vereinseditor - " + Qt8(ed_.Kopie().Name()));
     wappen_->LoadIconToMemory();
     wappen_->ClearUndoHistory();
     for (int i = 0; i < Tabs()->count(); ++i) SeiteLaden(i);
