@@ -320,6 +320,26 @@ TEST(VereinGui, ClubReadFromAFileNamesItselfInTheTitle) {
     b.reject();
 }
 
+TEST(VereinGui, StandConditionIsReachedByKeyboard) {
+    ScopedAppState state;
+    ScriptedUserInterface ui;
+    state->SetUserInterface(&ui);
+    CStadion stadion;
+    stadion.Zustand(2, 4);
+    CStadionEditorDlg dlg(stadion, nullptr);
+    dlg.show();
+    auto* zustand = dlg.findChild<CUpDown*>("Zustand2");
+    ASSERT_TRUE(zustand);
+    EXPECT_TRUE(zustand->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(zustand, Qt::Key_Up);  // towards "neu"
+    EXPECT_EQ(dlg.findChild<QLabel*>("ZustandText2")->text(), "unmodern");
+    QTest::keyClick(zustand, Qt::Key_Down);
+    QTest::keyClick(zustand, Qt::Key_Down);
+    dlg.findChild<QPushButton*>(kOkButton)->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Stadion().Zustand(2), 5);
+}
+
 TEST(VereinGui, NationalKitsAreSavedAndReadBack) {
     DemoDoc d;
     ASSERT_TRUE(App().LadenOk);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -207,6 +208,19 @@ TEST(VereinsauswahlGui, ReturnOrDoubleClickInTheClubListOpensTheEditorOnce) {
         if (modus == 1 && geoeffnet.size() == 2u) {
             EXPECT_EQ(geoeffnet[1], dlg.Auswahl().Vereine()[2].get());
         }
+        // The sort headers are reached by keyboard too: the space key on
+        // "Name" sorts by name.
+        auto* kopf = dlg.findChild<QPushButton*>("KopfName");
+        EXPECT_TRUE(kopf->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(kopf, Qt::Key_Space);
+        const auto& liste2 = dlg.Auswahl().Vereine();
+        EXPECT_TRUE(std::is_sorted(liste2.begin(), liste2.end(),
+                                   [](const auto& a, const auto& b) {
+                                       const std::string &x = a->Name(), &y = b->Name();
+                                       return std::lexicographical_compare(
+                                           x.begin(), x.end(), y.begin(), y.end(),
+                                           [](char p, char q) { return uint8_t(p) < uint8_t(q); });
+                                   }));
         dlg.findChild<QPushButton*>(kCancelButton)->click();
     }
 }

@@ -63,7 +63,6 @@ CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(1
         auto* b = new QPushButton(k.text, this);
         b->setObjectName(k.name);
         b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
         const int key = k.key;
         connect(b, &QPushButton::clicked, this, [this, key] { OnSortiere(key); });
         kopf->addWidget(b, k.key == kSortName ? 3 : 1);
