@@ -227,6 +227,7 @@ TEST_F(FangesangGui, OwnChantByDoubleClickAndTalkFromFileAndType) {
 }
 
 TEST_F(FangesangGui, NeuAndPlayTakeOnlyWhatTheUserChose) {
+    const auto vorher = v3test::Snapshot(demo.path());
     // The file lists' current row is set by the view when it takes the
     // focus; that is no choice of the user.
     auto fokus = [](QDialog& dlg, QListWidget* dateien) {
@@ -290,6 +291,9 @@ TEST_F(FangesangGui, NeuAndPlayTakeOnlyWhatTheUserChose) {
         EXPECT_FALSE(dlg.Vorschau().Spielt());
         dlg.reject();
     }
+    // Nothing was taken: the save writes the data set as it was.
+    Speichern();
+    EXPECT_TRUE(v3test::Snapshot(demo.path()) == vorher);
 }
 
 #endif

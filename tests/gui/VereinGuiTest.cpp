@@ -301,6 +301,7 @@ TEST(VereinGui, ClubReadFromAFileNamesItselfInTheTitle) {
     DemoDoc d;
     ASSERT_TRUE(App().LadenOk);
     App().AktuellesLand = 0;
+    const auto vorher = d.Dateien();
     auto& vereine = Daten().AlleLaender[0]->VereinsListe();
     const fs::path wappen = HostPath(WappenOrdner() + WappenPrefix(false) + ".BMP");
     v3test::WriteBytes(wappen, DefaultWappen());
@@ -318,6 +319,13 @@ TEST(VereinGui, ClubReadFromAFileNamesItselfInTheTitle) {
     EXPECT_EQ(b.Editor().Kopie().Name(), vereine[0]->Name());
     EXPECT_EQ(b.windowTitle(), "Vereinseditor - " + Qt8(vereine[0]->Name()));
     b.reject();
+    // Cancelled: the save (without the editor's crest file, which the club
+    // selection removes) writes the data set as it was.
+    fs::remove(wappen);
+    fs::remove(ven);
+    fs::remove(VereinsdateiWappen(ven));
+    ASSERT_TRUE(d.doc->SpeichernV3Localized());
+    EXPECT_TRUE(d.Dateien() == vorher);
 }
 
 TEST(VereinGui, StandConditionIsReachedByKeyboard) {
@@ -423,6 +431,24 @@ TEST(VereinGui, KitRuleShowsTheSetItNamesAndKeepsTheDialogOpen) {
     EXPECT_EQ(unberuehrt.Saetze()[1], weiss);
 }
 
+// A club editor on a club of its own, without a data set.
+struct KleinerEditor {
+    v3test::TempDir dir;
+    CVerein verein{1};
+    Liste<CVerein> vereine;
+    std::unique_ptr<CVereinsEditorDlg> dlg;
+    KleinerEditor() {
+        verein.Name("Kickers");
+        dlg = std::make_unique<CVereinsEditorDlg>(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
+        dlg->show();
+    }
+    // A click on tab i, as the user changes the page.
+    void KlickeTab(int i) {
+        QTabBar* bar = dlg->Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    }
+};
+
 // A refused page change shows its message over the page that refused.
 TEST(VereinGui, RefusedPageChangeShowsItsMessageOverThePageLeft) {
     ScopedAppState state;
@@ -436,17 +462,10 @@ TEST(VereinGui, RefusedPageChangeShowsItsMessageOverThePageLeft) {
         }
     } ui;
     state->SetUserInterface(&ui);
-    v3test::TempDir dir;
-    CVerein verein(1);
-    verein.Name("Kickers");
-    Liste<CVerein> vereine;
-    CVereinsEditorDlg dlg(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
+    KleinerEditor k;
+    CVereinsEditorDlg& dlg = *k.dlg;
     ui.seite = [&] { return dlg.Tabs()->currentIndex(); };
-    dlg.show();
-    auto klickeTab = [&](int i) {
-        QTabBar* bar = dlg.Tabs()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    };
+    auto klickeTab = [&](int i) { k.KlickeTab(i); };
     dlg.SeiteVereinW()->name->setText("X");
     klickeTab(CVereinsEditor::kAllgemein);
     ASSERT_EQ(ui.seiten.size(), 1u);
@@ -469,12 +488,8 @@ TEST(VereinGui, ACharacterThatCannotBeHeldIsRefusedOnceWhenTheFieldIsLeft) {
     ScopedAppState state;
     ScriptedUserInterface ui;
     state->SetUserInterface(&ui);
-    v3test::TempDir dir;
-    CVerein verein(1);
-    verein.Name("Kickers");
-    Liste<CVerein> vereine;
-    CVereinsEditorDlg dlg(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
-    dlg.show();
+    KleinerEditor k;
+    CVereinsEditorDlg& dlg = *k.dlg;
     QLineEdit* name = dlg.SeiteVereinW()->name;
     name->setText(QString::fromUtf8("Kick\u0100ers"));
     emit name->editingFinished();  // the field is left
@@ -483,8 +498,7 @@ TEST(VereinGui, ACharacterThatCannotBeHeldIsRefusedOnceWhenTheFieldIsLeft) {
     EXPECT_EQ(ui.messages[0].caption, "Fehler!");
     EXPECT_EQ(name->text(), "Kickers");
     // The page change that follows takes the name without another box.
-    QTabBar* bar = dlg.Tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CVereinsEditor::kAllgemein).center());
+    k.KlickeTab(CVereinsEditor::kAllgemein);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kAllgemein);
     dlg.reject();

@@ -179,6 +179,7 @@ TEST(VereinsauswahlGui, SquadModeOpensTheSquadEditorOnTheWorkingClub) {
 TEST(VereinsauswahlGui, ReturnOrDoubleClickInTheClubListOpensTheEditorOnce) {
     Demo d;
     ASSERT_TRUE(App().LadenOk);
+    const auto vorher = d.Dateien();
     for (int modus : {0, 1}) {
         SCOPED_TRACE(modus);
         CVereinsauswahlDlg dlg(modus, nullptr);
@@ -223,6 +224,9 @@ TEST(VereinsauswahlGui, ReturnOrDoubleClickInTheClubListOpensTheEditorOnce) {
                                    }));
         dlg.findChild<QPushButton*>(kCancelButton)->click();
     }
+    // Every editor was cancelled: the save writes the data set as it was.
+    ASSERT_TRUE(d.doc->SpeichernV3Localized());
+    EXPECT_TRUE(d.Dateien() == vorher);
 }
 
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names

@@ -18,6 +18,7 @@
 
 #include "base/AppState.h"
 #include "base/Layout.h"
+#include "editors/fangesang/TonAuswahl.h"
 #include "editors/fangesang/rules/PlaySound.h"
 #include "ui/SoundLib.h"
 #include "ui/WidgetText.h"
@@ -60,23 +61,11 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
         dateien_->setObjectName("Dateien");
         dateien_->setMaximumHeight(90);
         for (const std::string& name : SpielbareWaveDateien(kDirFanWaves)) dateien_->addItem(Qt8(name));
-        auto* spielen = new QPushButton("Fangesang &spielen", dateiBox);
-        spielen->setObjectName("Spielen");
-        spielen->setAutoDefault(false);
-        auto* stopp = new QPushButton("S&topp", dateiBox);
-        stopp->setObjectName("Stopp");
-        stopp->setAutoDefault(false);
-        auto* knoepfe = new QVBoxLayout;
-        knoepfe->addWidget(spielen);
-        knoepfe->addWidget(stopp);
-        knoepfe->addStretch(1);
-        dl->addWidget(dateien_, 1);
-        dl->addLayout(knoepfe);
-        layout->addWidget(dateiBox);
         vorschau_ = std::make_unique<CSoundVorschau>();
+        dl->addWidget(dateien_, 1);
+        dl->addLayout(TonKnoepfe(dateiBox, "Fangesang &spielen", "Spielen", *vorschau_, [this] { OnSpielen(); }));
+        layout->addWidget(dateiBox);
         connect(dateien_, &QListWidget::itemDoubleClicked, this, [this] { OnDateiDoppelklick(); });
-        connect(spielen, &QPushButton::clicked, this, [this] { OnSpielen(); });
-        connect(stopp, &QPushButton::clicked, this, [this] { vorschau_->Stop(); });
     }
 
     auto* mitte = new QHBoxLayout;
@@ -272,7 +261,7 @@ void CGesangDlg::OnNeu() {
     if (!felder) return;
     if (eigene_) {
         // An own chant is a sound file: "Neu" takes the file chosen above.
-        auto name = GewaehlteDatei();
+        auto name = GewaehlteDatei(dateien_);
         if (!name || !rules_->DateiHinzufuegen(*name, *felder)) return;
         FuelleListe();
         return;
@@ -293,17 +282,9 @@ void CGesangDlg::OnDuplizieren() {
 
 void CGesangDlg::OnDateiDoppelklick() { OnNeu(); }
 
-std::optional<std::string> CGesangDlg::GewaehlteDatei() const {
-    // The list's current row is set by the view itself when it takes the
-    // focus; only a row the user selected counts as chosen.
-    const auto gewaehlt = dateien_ ? dateien_->selectedItems() : QList<QListWidgetItem*>();
-    if (gewaehlt.isEmpty()) return std::string();
-    return Text1252(gewaehlt.front()->text());
-}
-
 void CGesangDlg::OnSpielen() {
     // The file chosen above, else the selected chant's file.
-    std::optional<std::string> name = GewaehlteDatei();
+    std::optional<std::string> name = GewaehlteDatei(dateien_);
     if (name && name->empty() && rules_->Auswahl() >= 0) name = rules_->Kopie(rules_->Auswahl()).Text();
     if (!name || name->empty()) return;
     vorschau_->spielen(WavePfad(kDirFanWaves, *name));

@@ -53,8 +53,6 @@ private:
     void OnArtGewaehlt();
     void OnDateiDoppelklick();
     void OnSpielen();
-    // The sound file chosen in the list above (selected, not merely current).
-    std::optional<std::string> GewaehlteDatei() const;
     void FuelleVereine(QComboBox* box, int32_t nation, int32_t gewaehlt);
 
     std::unique_ptr<CGesangEditor> rules_;

@@ -15,6 +15,7 @@
 
 #include "base/Layout.h"
 #include "dataset/DataSet.h"
+#include "editors/fangesang/TonAuswahl.h"
 #include "editors/fangesang/rules/FangesangRules.h"
 #include "editors/fangesang/rules/PlaySound.h"
 #include "ui/SoundLib.h"
@@ -33,20 +34,11 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     dateien_->setObjectName("Dateien");
     dateien_->setMaximumHeight(72);
     for (const std::string& name : SpielbareWaveDateien(kDirAnsprachen)) dateien_->addItem(Qt8(name));
-    auto* abspielen = new QPushButton("Halbzeitansprache &abspielen", dateiBox);
-    abspielen->setObjectName("Abspielen");
-    abspielen->setAutoDefault(false);
-    auto* stopp = new QPushButton("S&topp", dateiBox);
-    stopp->setObjectName("Stopp");
-    stopp->setAutoDefault(false);
-    auto* tonKnoepfe = new QVBoxLayout;
-    tonKnoepfe->addWidget(abspielen);
-    tonKnoepfe->addWidget(stopp);
-    tonKnoepfe->addStretch(1);
-    dl->addWidget(dateien_, 1);
-    dl->addLayout(tonKnoepfe);
-    layout->addWidget(dateiBox);
     vorschau_ = std::make_unique<CSoundVorschau>();
+    dl->addWidget(dateien_, 1);
+    dl->addLayout(TonKnoepfe(dateiBox, "Halbzeitansprache &abspielen", "Abspielen", *vorschau_,
+                             [this] { OnAbspielen(); }));
+    layout->addWidget(dateiBox);
 
     auto* artBox = new QGroupBox("Art", this);
     auto* ag = new QGridLayout(artBox);
@@ -76,8 +68,6 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     loeschen->setObjectName("Loeschen");
     connect(neu, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnNeu);
     connect(loeschen, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnLoeschen);
-    connect(abspielen, &QPushButton::clicked, this, &CHalbzeitAnsprachenDlg::OnAbspielen);
-    connect(stopp, &QPushButton::clicked, this, [this] { vorschau_->Stop(); });
     // A talk chosen below: the play button plays it, not a file chosen before.
     connect(liste_, &QListWidget::itemPressed, this, [this] { dateien_->clearSelection(); });
     connect(liste_, &QListWidget::currentRowChanged, this, [this] { dateien_->clearSelection(); });
@@ -102,16 +92,8 @@ void CHalbzeitAnsprachenDlg::FuelleListe(int auswahl) {
     liste_->setCurrentRow(std::min(auswahl, rules_.Anzahl() - 1));
 }
 
-std::optional<std::string> CHalbzeitAnsprachenDlg::GewaehlteDatei() const {
-    // The list's current row is set by the view itself when it takes the
-    // focus; only a row the user selected counts as chosen.
-    const auto gewaehlt = dateien_->selectedItems();
-    if (gewaehlt.isEmpty()) return std::string();
-    return Text1252(gewaehlt.front()->text());
-}
-
 void CHalbzeitAnsprachenDlg::OnNeu() {
-    const auto datei = GewaehlteDatei();
+    const auto datei = GewaehlteDatei(dateien_);
     if (!datei) return;
     if (rules_.Neu(*datei, typen_->checkedId())) FuelleListe(rules_.Anzahl() - 1);
 }
@@ -125,7 +107,7 @@ void CHalbzeitAnsprachenDlg::OnLoeschen() {
 
 void CHalbzeitAnsprachenDlg::OnAbspielen() {
     // The file chosen above, else the file of the selected talk.
-    std::optional<std::string> name = GewaehlteDatei();
+    std::optional<std::string> name = GewaehlteDatei(dateien_);
     if (name && name->empty() && liste_->currentRow() >= 0)
         name = rules_.Kopie(liste_->currentRow()).AnsprachenFileName();
     if (!name || name->empty()) return;

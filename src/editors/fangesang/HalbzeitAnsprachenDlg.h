@@ -3,8 +3,6 @@
 // types and the list of talks; the pop-up menu ("Neu", "Löschen") makes a
 // talk of the chosen file and type or removes the selected one.
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "editors/fangesang/rules/AnsprachenRules.h"
 #include "ui/DialogBM.h"
@@ -40,9 +38,6 @@ protected:
 
 private:
     void FuelleListe(int auswahl);
-    // The sound file chosen in the list above (selected, not merely current);
-    // empty when none is, none when its name cannot be held.
-    std::optional<std::string> GewaehlteDatei() const;
 
     CAnsprachenListe rules_;
     QListWidget* dateien_ = nullptr;
