@@ -18,7 +18,8 @@
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("voltaro3-editor");
-    QApplication::setApplicationDisplayName(v3::kProgrammTitel);
+    // No application display name: the window system would add it behind
+    // every dialog's title. The main window carries the program's title.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The dialogs' font: a small sans serif, as the fixed layouts expect.
     QFont font("Arial");

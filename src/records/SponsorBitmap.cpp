@@ -195,7 +195,16 @@ std::vector<uint8_t> CSponsor::ErzeugeBitmapPtr() const {
 bool CSponsor::SpeichereAlsBitmap(const std::string& path) const {
     if (!App().BandenSpeichern) return true;
     // The picture is made before the file is touched: a bad template leaves an
-    // existing picture as it was.
+    // existing picture as it was, and the message says that besides the fault
+    // (once per template and save, apart from the preview's message).
+    const std::string vorlagenPfad = VorlagenPfad(bandenVorlage_);
+    Vorlage vorlage;
+    if (VorlagenFehler f = LeseVorlage(vorlagenPfad, vorlage); f != VorlagenFehler::Keiner) {
+        MeldeEinmal("\x02" + vorlagenPfad,
+                    VorlagenMeldung(f, vorlagenPfad) +
+                        "\nDie Bandengrafiken der Sponsoren mit dieser Vorlage wurden nicht erneuert.");
+        return false;
+    }
     const std::vector<uint8_t> bild = ErzeugeBitmapPtr();
     if (bild.empty()) return false;
 

@@ -16,5 +16,9 @@ QString Qt8(std::string_view cp1252);
 // page 1252 cannot hold a character of it.
 std::optional<std::string> Text1252(const QString& text);
 std::optional<std::string> Text1252(const QLineEdit* feld);
+// A field left with characters that code page 1252 cannot hold: the refusal is
+// shown once, when it is left, and those characters go again, so that a page
+// change or OK that follows finds a text it can take.
+void ZeichenBeimVerlassenPruefen(QLineEdit* feld);
 
 }  // namespace v3

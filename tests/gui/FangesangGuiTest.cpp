@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "TestUtil.h"
 #include "base/AppState.h"
@@ -225,6 +226,76 @@ TEST_F(FangesangGui, OwnChantByDoubleClickAndTalkFromFileAndType) {
     EXPECT_EQ(Daten().HalbzeitListe.back()->AnsprachenTyp(), 4);
 }
 
+TEST_F(FangesangGui, NeuAndPlayTakeOnlyWhatTheUserChose) {
+    const auto vorher = v3test::Snapshot(demo.path());
+    // The file lists' current row is set by the view when it takes the
+    // focus; that is no choice of the user.
+    auto fokus = [](QDialog& dlg, QListWidget* dateien) {
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dateien->setFocus();
+        ASSERT_EQ(dateien->currentRow(), 0);
+        ASSERT_TRUE(dateien->selectedItems().isEmpty());
+    };
+    std::vector<std::filesystem::path> gespielt;
+    auto merke = [&](const std::filesystem::path& p) {
+        gespielt.push_back(p);
+        return true;
+    };
+    {
+        const std::size_t anzahl = Daten().HalbzeitListe.size();
+        ASSERT_GE(anzahl, 2u);
+        CHalbzeitAnsprachenDlg dlg(nullptr);
+        auto* dateien = Feld<QListWidget>(&dlg, "Dateien");
+        fokus(dlg, dateien);
+        Feld<QRadioButton>(&dlg, "Typ4")->click();
+        ui.messages.clear();
+        Befehl(&dlg, "Neu");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, kBitteDatei);
+        EXPECT_EQ(Feld<QListWidget>(&dlg, "Liste")->count(), int(anzahl));
+        // Play: the selected talk's file.
+        dlg.Vorschau().spielen = merke;
+        Feld<QListWidget>(&dlg, "Liste")->setCurrentRow(1);
+        Feld<QAbstractButton>(&dlg, "Abspielen")->click();
+        ASSERT_EQ(gespielt.size(), 1u);
+        EXPECT_EQ(gespielt[0], WavePfad(kDirAnsprachen, Daten().HalbzeitListe[1]->AnsprachenFileName()));
+        // A file chosen above plays that file.
+        dateien->setCurrentRow(1);
+        Feld<QAbstractButton>(&dlg, "Abspielen")->click();
+        ASSERT_EQ(gespielt.size(), 2u);
+        EXPECT_EQ(gespielt[1], WavePfad(kDirAnsprachen, Text1252(dateien->item(1)->text()).value()));
+        Feld<QAbstractButton>(&dlg, "Stopp")->click();
+        EXPECT_FALSE(dlg.Vorschau().Spielt());
+        dlg.reject();
+    }
+    {
+        CEigenerFangesangDlg dlg(nullptr);
+        auto* dateien = Feld<QListWidget>(&dlg, "Dateien");
+        auto* liste = Feld<QListWidget>(&dlg, "Liste");
+        ASSERT_GE(liste->count(), 2);
+        fokus(dlg, dateien);
+        const int anzahl = liste->count();
+        ui.messages.clear();
+        Befehl(&dlg, "Neu");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, kBitteDatei);
+        EXPECT_EQ(liste->count(), anzahl);
+        dlg.Vorschau().spielen = merke;
+        liste->setCurrentRow(1);
+        Feld<QAbstractButton>(&dlg, "Spielen")->click();
+        ASSERT_EQ(gespielt.size(), 3u);
+        EXPECT_EQ(gespielt[2], WavePfad(kDirFanWaves, dlg.Rules().Kopie(1).Text()));
+        Feld<QAbstractButton>(&dlg, "Stopp")->click();
+        EXPECT_FALSE(dlg.Vorschau().Spielt());
+        dlg.reject();
+    }
+    // Nothing was taken: the save writes the data set as it was.
+    Speichern();
+    EXPECT_TRUE(v3test::Snapshot(demo.path()) == vorher);
+}
+
 #endif
 
 TEST(SoundOhneAusgabe, EverySoundIsSilentAndReturnsAtOnce) {
@@ -249,6 +320,64 @@ TEST(SoundOhneAusgabe, EverySoundIsSilentAndReturnsAtOnce) {
     EXPECT_TRUE(lib.SoundLibInit(nullptr)) << "already on";
     lib.SoundLibExit();
     EXPECT_FALSE(mit.Aktiv());
+}
+
+// Resident memory of this process in KiB (0 where it cannot be read).
+long RssKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmRSS:", 0) == 0) return std::atol(zeile.c_str() + 6);
+    return 0;
+}
+
+TEST(SoundGross, AHugeFileIsStreamedNotReadWholeAndStops) {
+    ScopedAppState state;
+    state->SoundAktiv = true;  // as with an audio output
+    v3test::TempDir dir;
+    // 1 GiB of silence behind a 16-bit stereo 22050 Hz header (a sparse file).
+    const uint64_t daten = uint64_t(1) << 30;
+    std::string kopf = "RIFF";
+    auto le32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) kopf += char((v >> (8 * i)) & 0xFF);
+    };
+    le32(uint32_t(36 + daten));
+    kopf += std::string("WAVEfmt \x10\0\0\0\x01\0\x02\0\x22\x56\0\0\x88\x58\x01\0\x04\0\x10\0data", 32);
+    le32(uint32_t(daten));
+    const auto datei = dir.path() / "gross.wav";
+    v3test::WriteBytes(datei, kopf);
+    std::filesystem::resize_file(datei, kopf.size() + daten);
+    const long vorher = RssKiB();
+    {
+        CSound sound;
+        ASSERT_TRUE(sound.Create(datei));
+        EXPECT_NEAR(sound.Laenge(), double(daten) / 88200.0, 0.01);
+        sound.Play(false);
+        QTest::qWait(1500);
+        const long waehrend = RssKiB();
+        EXPECT_LT(waehrend - vorher, 64 * 1024) << "KiB more while playing";
+        sound.Stop();
+        EXPECT_FALSE(sound.Playing());
+    }
+    QTest::qWait(300);
+    EXPECT_LT(RssKiB() - vorher, 64 * 1024) << "KiB more after the sound is gone";
+}
+
+TEST(SoundGross, TheStreamReadsTheDataRangeInPiecesAndLoops) {
+    v3test::TempDir dir;
+    std::string bytes = "HEADER";
+    for (int i = 0; i < 200000; ++i) bytes += char('a' + i % 26);
+    bytes += "TRAILER";
+    v3test::WriteBytes(dir.path() / "s.wav", bytes);
+    const std::string daten = bytes.substr(6, 200000);
+    CWaveStrom einmal;
+    ASSERT_TRUE(einmal.Oeffne(dir.path() / "s.wav", 6, daten.size(), false));
+    EXPECT_EQ(einmal.bytesAvailable(), qint64(daten.size()));
+    EXPECT_EQ(einmal.readAll().toStdString(), daten);
+    EXPECT_EQ(einmal.bytesAvailable(), 0);
+    CWaveStrom schleife;
+    ASSERT_TRUE(schleife.Oeffne(dir.path() / "s.wav", 6, daten.size(), true));
+    EXPECT_EQ(schleife.read(qint64(daten.size()) + 5).toStdString(), daten + daten.substr(0, 5));
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ TEST_F(PersonalGui, SponsorRenamedRecolouredAndRefontedChangesOnlyItsBoardAndCou
 
     CBandenwerbungDlg dlg(nullptr, Land0());
     dlg.show();
+    // The dialog fits the program's 640 x 480 screen.
+    EXPECT_LE(dlg.width(), 640);
+    EXPECT_LE(dlg.minimumSizeHint().width(), 640);
+    EXPECT_LE(dlg.height(), 480);
     dlg.Liste()->setCurrentRow(2);
     ASSERT_FALSE(dlg.Bande().isNull());
 

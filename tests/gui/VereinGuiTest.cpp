@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -25,13 +28,18 @@
 #include "editors/verein/NationalteamTrikotDlg.h"
 #include "editors/verein/StadionEditorDlg.h"
 #include "editors/verein/Trikotseiten.h"
+#include "editors/verein/VereinsEditorDlg.h"
 #include "editors/verein/WappenSeite.h"
+#include "dataset/DefaultWappen.h"
+#include "editors/verein/rules/Vereinsauswahl.h"
+#include "ui/WidgetText.h"
 #include "records/Land.h"
 #include "records/Nation.h"
 #include "records/Verein.h"
 #include "platform/Text1252.h"
 #include "shell/PictureCache.h"
 #include "ui/PictureLoader.h"
+#include "ui/QtUserInterface.h"
 #include "ui/PropertySheetBM.h"
 
 #ifdef V3_HAVE_DEMO
@@ -241,6 +249,105 @@ TEST(VereinGui, StadiumChangedThroughItsDialogChangesOnlyItsLines) {
     EXPECT_EQ(geaenderteDateien, 1);
 }
 
+TEST(VereinGui, StadiumTakesTheValueTypedAfterARefusedOne) {
+    ScopedAppState state;
+    CQtUserInterface ui;
+    state->SetUserInterface(&ui);
+    // Every message box is answered as soon as it is up.
+    std::vector<QString> meldungen;
+    QTimer antwort;
+    antwort.setInterval(20);
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            meldungen.push_back(box->text());
+            box->defaultButton()->click();
+        }
+    });
+    antwort.start();
+    CStadion stadion;
+    stadion.Stehplaetze(0, 1000);
+    CStadionEditorDlg dlg(stadion, nullptr);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* steh = dlg.findChild<QLineEdit*>("Platz0_2");
+    auto* gesamt = dlg.findChild<QLabel*>("Uebersicht5");
+    const int32_t hoechstens = CStadionEditor(stadion, false).tribuenen[0].Hoechstens(Platzart::Steh);
+    auto tippe = [&](const char* text, Qt::Key taste) {
+        QTest::mouseClick(steh, Qt::LeftButton);
+        steh->selectAll();
+        QTest::keyClicks(steh, text);
+        QTest::keyClick(steh, taste);
+        QTest::qWait(100);
+    };
+    tippe("12x", Qt::Key_Return);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Bitte einen gültigen Wert eintragen!\n");
+    EXPECT_EQ(steh->text(), "1000");
+    // The next value is taken when the field is left: lowered to the most that
+    // fits and counted in the overview.
+    tippe("99999", Qt::Key_Tab);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(steh->text(), QString::number(hoechstens));
+    EXPECT_EQ(dlg.Editor().tribuenen[0].Platz(Platzart::Steh), hoechstens);
+    const auto u = dlg.Editor().Uebersicht();
+    EXPECT_EQ(gesamt->text(), QString::number(u.gesamt));
+    dlg.findChild<QPushButton*>(kOkButton)->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Stadion().Stehplaetze(0), hoechstens);
+}
+
+TEST(VereinGui, ClubReadFromAFileNamesItselfInTheTitle) {
+    DemoDoc d;
+    ASSERT_TRUE(App().LadenOk);
+    App().AktuellesLand = 0;
+    const auto vorher = d.Dateien();
+    auto& vereine = Daten().AlleLaender[0]->VereinsListe();
+    const fs::path wappen = HostPath(WappenOrdner() + WappenPrefix(false) + ".BMP");
+    v3test::WriteBytes(wappen, DefaultWappen());
+    const fs::path ven = d.demo.path() / "klub.ven";
+    {
+        CVereinsEditorDlg a(*vereine[0], vereine, 0, 0, 0, wappen, nullptr);
+        a.dateiWahl = [&](bool) { return QString::fromStdString(ven.string()); };
+        a.findChild<QPushButton*>("VereinSpeichern")->click();
+        ASSERT_TRUE(fs::exists(ven));
+    }
+    CVereinsEditorDlg b(*vereine[1], vereine, 0, 0, 0, wappen, nullptr);
+    EXPECT_EQ(b.windowTitle(), "Vereinseditor - " + Qt8(vereine[1]->Name()));
+    b.dateiWahl = [&](bool) { return QString::fromStdString(ven.string()); };
+    b.findChild<QPushButton*>("VereinEinlesen")->click();
+    EXPECT_EQ(b.Editor().Kopie().Name(), vereine[0]->Name());
+    EXPECT_EQ(b.windowTitle(), "Vereinseditor - " + Qt8(vereine[0]->Name()));
+    b.reject();
+    // Cancelled: the save (without the editor's crest file, which the club
+    // selection removes) writes the data set as it was.
+    fs::remove(wappen);
+    fs::remove(ven);
+    fs::remove(VereinsdateiWappen(ven));
+    ASSERT_TRUE(d.doc->SpeichernV3Localized());
+    EXPECT_TRUE(d.Dateien() == vorher);
+}
+
+TEST(VereinGui, StandConditionIsReachedByKeyboard) {
+    ScopedAppState state;
+    ScriptedUserInterface ui;
+    state->SetUserInterface(&ui);
+    CStadion stadion;
+    stadion.Zustand(2, 4);
+    CStadionEditorDlg dlg(stadion, nullptr);
+    dlg.show();
+    auto* zustand = dlg.findChild<CUpDown*>("Zustand2");
+    ASSERT_TRUE(zustand);
+    EXPECT_TRUE(zustand->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(zustand, Qt::Key_Up);  // towards "neu"
+    EXPECT_EQ(dlg.findChild<QLabel*>("ZustandText2")->text(), "unmodern");
+    QTest::keyClick(zustand, Qt::Key_Down);
+    QTest::keyClick(zustand, Qt::Key_Down);
+    dlg.findChild<QPushButton*>(kOkButton)->click();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Stadion().Zustand(2), 5);
+}
+
 TEST(VereinGui, NationalKitsAreSavedAndReadBack) {
     DemoDoc d;
     ASSERT_TRUE(App().LadenOk);
@@ -322,6 +429,79 @@ TEST(VereinGui, KitRuleShowsTheSetItNamesAndKeepsTheDialogOpen) {
     ASSERT_EQ(unberuehrt.result(), QDialog::Accepted);
     EXPECT_EQ(unberuehrt.Saetze()[0], fremd);
     EXPECT_EQ(unberuehrt.Saetze()[1], weiss);
+}
+
+// A club editor on a club of its own, without a data set.
+struct KleinerEditor {
+    v3test::TempDir dir;
+    CVerein verein{1};
+    Liste<CVerein> vereine;
+    std::unique_ptr<CVereinsEditorDlg> dlg;
+    KleinerEditor() {
+        verein.Name("Kickers");
+        dlg = std::make_unique<CVereinsEditorDlg>(verein, vereine, 0, 0, 0, dir.path() / "Temp.BMP", nullptr);
+        dlg->show();
+    }
+    // A click on tab i, as the user changes the page.
+    void KlickeTab(int i) {
+        QTabBar* bar = dlg->Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    }
+};
+
+// A refused page change shows its message over the page that refused.
+TEST(VereinGui, RefusedPageChangeShowsItsMessageOverThePageLeft) {
+    ScopedAppState state;
+    struct SeitenUI : ScriptedUserInterface {
+        std::function<int()> seite;
+        std::vector<int> seiten;
+        MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                             MsgIcon icon) override {
+            seiten.push_back(seite());
+            return ScriptedUserInterface::MessageBox(text, caption, buttons, icon);
+        }
+    } ui;
+    state->SetUserInterface(&ui);
+    KleinerEditor k;
+    CVereinsEditorDlg& dlg = *k.dlg;
+    ui.seite = [&] { return dlg.Tabs()->currentIndex(); };
+    auto klickeTab = [&](int i) { k.KlickeTab(i); };
+    dlg.SeiteVereinW()->name->setText("X");
+    klickeTab(CVereinsEditor::kAllgemein);
+    ASSERT_EQ(ui.seiten.size(), 1u);
+    EXPECT_EQ(ui.seiten[0], CVereinsEditor::kVerein);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kVerein);
+    dlg.SeiteVereinW()->name->setText("Kickers");
+    klickeTab(CVereinsEditor::kTrikots);
+    ASSERT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kTrikots);
+    // Both kit sets alike: the kit rule refuses, over the kit page.
+    auto* felder = dlg.SeiteTrikots()->Felder();
+    felder->InitWerte({TRIKOTSATZ{0, 0, 0, 0, 0, 0}, TRIKOTSATZ{0, 0, 0, 0, 0, 0}});
+    klickeTab(CVereinsEditor::kWappen);
+    ASSERT_EQ(ui.seiten.size(), 2u);
+    EXPECT_EQ(ui.seiten[1], CVereinsEditor::kTrikots);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kTrikots);
+    dlg.reject();
+}
+
+TEST(VereinGui, ACharacterThatCannotBeHeldIsRefusedOnceWhenTheFieldIsLeft) {
+    ScopedAppState state;
+    ScriptedUserInterface ui;
+    state->SetUserInterface(&ui);
+    KleinerEditor k;
+    CVereinsEditorDlg& dlg = *k.dlg;
+    QLineEdit* name = dlg.SeiteVereinW()->name;
+    name->setText(QString::fromUtf8("Kick\u0100ers"));
+    emit name->editingFinished();  // the field is left
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, RefusedCharacterMessage("\u0100"));
+    EXPECT_EQ(ui.messages[0].caption, "Fehler!");
+    EXPECT_EQ(name->text(), "Kickers");
+    // The page change that follows takes the name without another box.
+    k.KlickeTab(CVereinsEditor::kAllgemein);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(dlg.Tabs()->currentIndex(), CVereinsEditor::kAllgemein);
+    dlg.reject();
 }
 
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names

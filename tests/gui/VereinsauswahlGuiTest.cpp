@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -19,10 +21,10 @@
 #include "editors/verein/VereinsNamenDlg.h"
 #include "editors/verein/VereinsauswahlDlg.h"
 #include "editors/verein/WappenSeite.h"
+#include "platform/Text1252.h"
 #include "records/AmateurVerein.h"
 #include "records/Land.h"
 #include "records/Verein.h"
-#include "platform/Text1252.h"
 #include "shell/PictureCache.h"
 #include "ui/PictureLoader.h"
 
@@ -172,6 +174,59 @@ TEST(VereinsauswahlGui, SquadModeOpensTheSquadEditorOnTheWorkingClub) {
     EXPECT_EQ(geoeffnet, "v3::CSpielerEditorDlg");
     EXPECT_EQ(dlg.Auswahl().Vereine()[0].get(), verein);  // cancelled: the working club stays
     dlg.findChild<QPushButton*>(kCancelButton)->click();
+}
+
+TEST(VereinsauswahlGui, ReturnOrDoubleClickInTheClubListOpensTheEditorOnce) {
+    Demo d;
+    ASSERT_TRUE(App().LadenOk);
+    const auto vorher = d.Dateien();
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        CVereinsauswahlDlg dlg(modus, nullptr);
+        dlg.show();
+        ASSERT_GT(dlg.VereinsListe()->count(), 2);
+        dlg.VereinsListe()->setCurrentRow(1);
+        std::vector<const CVerein*> geoeffnet;
+        dlg.vorEditor = [&](CVereinsEditorDlg& ed) {
+            geoeffnet.push_back(nullptr);
+            QTimer::singleShot(0, &ed, [&ed] { ed.reject(); });
+        };
+        dlg.kaderEditor = [&](CVereinsauswahl&, int, CVerein& verein, QWidget*) {
+            geoeffnet.push_back(&verein);
+            return false;
+        };
+        dlg.VereinsListe()->setFocus();
+        QTest::keyClick(dlg.VereinsListe(), Qt::Key_Return);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        EXPECT_EQ(geoeffnet.size(), 1u);
+        // A double-click on a club opens it, once as well.
+        QListWidget* liste = dlg.VereinsListe();
+        const QPoint mitte = liste->visualItemRect(liste->item(2)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        EXPECT_EQ(geoeffnet.size(), 2u);
+        if (modus == 1 && geoeffnet.size() == 2u) {
+            EXPECT_EQ(geoeffnet[1], dlg.Auswahl().Vereine()[2].get());
+        }
+        // The sort headers are reached by keyboard too: the space key on
+        // "Name" sorts by name.
+        auto* kopf = dlg.findChild<QPushButton*>("KopfName");
+        EXPECT_TRUE(kopf->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(kopf, Qt::Key_Space);
+        const auto& liste2 = dlg.Auswahl().Vereine();
+        EXPECT_TRUE(std::is_sorted(liste2.begin(), liste2.end(),
+                                   [](const auto& a, const auto& b) {
+                                       const std::string &x = a->Name(), &y = b->Name();
+                                       return std::lexicographical_compare(
+                                           x.begin(), x.end(), y.begin(), y.end(),
+                                           [](char p, char q) { return uint8_t(p) < uint8_t(q); });
+                                   }));
+        dlg.findChild<QPushButton*>(kCancelButton)->click();
+    }
+    // Every editor was cancelled: the save writes the data set as it was.
+    ASSERT_TRUE(d.doc->SpeichernV3Localized());
+    EXPECT_TRUE(d.Dateien() == vorher);
 }
 
 // The pictures of the manual page: written only when V3_HANDBUCH_BILDER names

@@ -496,6 +496,22 @@ TEST_F(SponsorBitmapTest, ABadTemplateIsReportedOnceUntilItReadsWellAgain) {
     EXPECT_EQ(ui.messages.size(), 2u) << "broken again after it was fine: reported again";
 }
 
+TEST_F(SponsorBitmapTest, ABoardLeftAsItWasBecauseOfItsTemplateIsSaidSo) {
+    // A renamed sponsor whose template has the wrong size: the old picture
+    // stays, and the message says so besides naming the template.
+    WriteTemplate(0, MakeTemplate({.width = 32}));
+    state->BandenSpeichern = true;
+    const fs::path target = dir.path() / "BANDEN" / "kom1.bmp";
+    v3test::WriteBytes(target, "old board");
+    EXPECT_FALSE(Sponsor("Neuer Name").SpeichereAlsBitmap(".\\BANDEN\\kom1.bmp"));
+    EXPECT_EQ(v3test::ReadBytes(target), "old board");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0].text;
+    EXPECT_NE(text.find(".\\banden\\bande01.bmp"), std::string::npos) << text;
+    EXPECT_NE(text.find("Die Grafik hat eine andere Größe als 36*32 Pixel!"), std::string::npos) << text;
+    EXPECT_NE(text.find("nicht erneuert"), std::string::npos) << text;
+}
+
 TEST_F(SponsorBitmapTest, SpeichereAlsBitmapWritesOnlyWhenSwitchedOn) {
     WriteTemplate(0, MakeTemplate());
     CSponsor s = Sponsor("Brauerei");

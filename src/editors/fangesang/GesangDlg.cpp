@@ -18,6 +18,7 @@
 
 #include "base/AppState.h"
 #include "base/Layout.h"
+#include "editors/fangesang/TonAuswahl.h"
 #include "editors/fangesang/rules/PlaySound.h"
 #include "ui/SoundLib.h"
 #include "ui/WidgetText.h"
@@ -60,14 +61,11 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
         dateien_->setObjectName("Dateien");
         dateien_->setMaximumHeight(90);
         for (const std::string& name : SpielbareWaveDateien(kDirFanWaves)) dateien_->addItem(Qt8(name));
-        auto* spielen = new QPushButton("Fangesang &spielen", dateiBox);
-        spielen->setObjectName("Spielen");
-        spielen->setAutoDefault(false);
+        vorschau_ = std::make_unique<CSoundVorschau>();
         dl->addWidget(dateien_, 1);
-        dl->addWidget(spielen, 0, Qt::AlignTop);
+        dl->addLayout(TonKnoepfe(dateiBox, "Fangesang &spielen", "Spielen", *vorschau_, [this] { OnSpielen(); }));
         layout->addWidget(dateiBox);
         connect(dateien_, &QListWidget::itemDoubleClicked, this, [this] { OnDateiDoppelklick(); });
-        connect(spielen, &QPushButton::clicked, this, [this] { OnSpielen(); });
     }
 
     auto* mitte = new QHBoxLayout;
@@ -145,6 +143,7 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
     connect(ok, &QPushButton::clicked, this, &CGesangDlg::accept);
 
     connect(liste_, &QListWidget::currentRowChanged, this, &CGesangDlg::OnAuswahl);
+    if (dateien_) connect(liste_, &QListWidget::itemPressed, this, [this] { dateien_->clearSelection(); });
     connect(land_, &QComboBox::currentIndexChanged, this, &CGesangDlg::OnLandGewaehlt);
     connect(art_, &QComboBox::currentIndexChanged, this, &CGesangDlg::OnArtGewaehlt);
     for (QCheckBox* box : {spott_, tor_})
@@ -229,6 +228,8 @@ std::optional<GesangEingabe> CGesangDlg::Felder() const {
 
 void CGesangDlg::OnAuswahl(int row) {
     if (row == rules_->Auswahl()) return;
+    // A chant chosen below: the play button plays it, not a file chosen before.
+    if (dateien_) dateien_->clearSelection();
     auto felder = Felder();
     if (!felder || !rules_->Waehle(row, *felder)) {
         QSignalBlocker b(liste_);
@@ -260,8 +261,7 @@ void CGesangDlg::OnNeu() {
     if (!felder) return;
     if (eigene_) {
         // An own chant is a sound file: "Neu" takes the file chosen above.
-        const QListWidgetItem* datei = dateien_->currentItem();
-        auto name = datei ? Text1252(datei->text()) : std::optional<std::string>(std::string());
+        auto name = GewaehlteDatei(dateien_);
         if (!name || !rules_->DateiHinzufuegen(*name, *felder)) return;
         FuelleListe();
         return;
@@ -284,13 +284,10 @@ void CGesangDlg::OnDateiDoppelklick() { OnNeu(); }
 
 void CGesangDlg::OnSpielen() {
     // The file chosen above, else the selected chant's file.
-    std::optional<std::string> name;
-    if (const QListWidgetItem* datei = dateien_->currentItem()) name = Text1252(datei->text());
-    else if (rules_->Auswahl() >= 0) name = rules_->Kopie(rules_->Auswahl()).Text();
+    std::optional<std::string> name = GewaehlteDatei(dateien_);
+    if (name && name->empty() && rules_->Auswahl() >= 0) name = rules_->Kopie(rules_->Auswahl()).Text();
     if (!name || name->empty()) return;
-    sound_ = std::make_unique<CSound>();
-    if (sound_->Create(WavePfad(kDirFanWaves, *name)) && sound_->Frequency() == uint32_t(kWaveRate))
-        sound_->Play(false);
+    vorschau_->spielen(WavePfad(kDirFanWaves, *name));
 }
 
 void CGesangDlg::contextMenuEvent(QContextMenuEvent* event) {

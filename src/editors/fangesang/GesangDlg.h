@@ -18,7 +18,7 @@ class QMenu;
 
 namespace v3 {
 
-class CSound;
+class CSoundVorschau;
 
 class CGesangDlg : public CDialogBM {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
     std::optional<GesangEingabe> Felder() const;
     // The pop-up menu with the actions "Neu", "Loeschen" and "Duplizieren".
     QMenu* PopupMenu() const { return popup_; }
+    // The own-chant editor's sound preview ("Fangesang spielen", "Stopp").
+    CSoundVorschau& Vorschau() { return *vorschau_; }
 
 public slots:
     void OnNeu();
@@ -69,7 +71,7 @@ private:
     QLineEdit* torName_ = nullptr;
     QWidget* felder_ = nullptr;
     QMenu* popup_ = nullptr;
-    std::unique_ptr<CSound> sound_;
+    std::unique_ptr<CSoundVorschau> vorschau_;
 };
 
 }  // namespace v3

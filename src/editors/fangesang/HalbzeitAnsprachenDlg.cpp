@@ -15,6 +15,7 @@
 
 #include "base/Layout.h"
 #include "dataset/DataSet.h"
+#include "editors/fangesang/TonAuswahl.h"
 #include "editors/fangesang/rules/FangesangRules.h"
 #include "editors/fangesang/rules/PlaySound.h"
 #include "ui/SoundLib.h"
@@ -33,11 +34,10 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     dateien_->setObjectName("Dateien");
     dateien_->setMaximumHeight(72);
     for (const std::string& name : SpielbareWaveDateien(kDirAnsprachen)) dateien_->addItem(Qt8(name));
-    auto* abspielen = new QPushButton("Halbzeitansprache &abspielen", dateiBox);
-    abspielen->setObjectName("Abspielen");
-    abspielen->setAutoDefault(false);
+    vorschau_ = std::make_unique<CSoundVorschau>();
     dl->addWidget(dateien_, 1);
-    dl->addWidget(abspielen, 0, Qt::AlignTop);
+    dl->addLayout(TonKnoepfe(dateiBox, "Halbzeitansprache &abspielen", "Abspielen", *vorschau_,
+                             [this] { OnAbspielen(); }));
     layout->addWidget(dateiBox);
 
     auto* artBox = new QGroupBox("Art", this);
@@ -68,7 +68,9 @@ CHalbzeitAnsprachenDlg::CHalbzeitAnsprachenDlg(QWidget* parent)
     loeschen->setObjectName("Loeschen");
     connect(neu, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnNeu);
     connect(loeschen, &QAction::triggered, this, &CHalbzeitAnsprachenDlg::OnLoeschen);
-    connect(abspielen, &QPushButton::clicked, this, &CHalbzeitAnsprachenDlg::OnAbspielen);
+    // A talk chosen below: the play button plays it, not a file chosen before.
+    connect(liste_, &QListWidget::itemPressed, this, [this] { dateien_->clearSelection(); });
+    connect(liste_, &QListWidget::currentRowChanged, this, [this] { dateien_->clearSelection(); });
 
     QPushButton* ok;
     QPushButton* abbrechen;
@@ -91,13 +93,9 @@ void CHalbzeitAnsprachenDlg::FuelleListe(int auswahl) {
 }
 
 void CHalbzeitAnsprachenDlg::OnNeu() {
-    std::string datei;
-    if (const QListWidgetItem* item = dateien_->currentItem()) {
-        auto name = Text1252(item->text());
-        if (!name) return;
-        datei = *name;
-    }
-    if (rules_.Neu(datei, typen_->checkedId())) FuelleListe(rules_.Anzahl() - 1);
+    const auto datei = GewaehlteDatei(dateien_);
+    if (!datei) return;
+    if (rules_.Neu(*datei, typen_->checkedId())) FuelleListe(rules_.Anzahl() - 1);
 }
 
 void CHalbzeitAnsprachenDlg::OnLoeschen() {
@@ -109,13 +107,11 @@ void CHalbzeitAnsprachenDlg::OnLoeschen() {
 
 void CHalbzeitAnsprachenDlg::OnAbspielen() {
     // The file chosen above, else the file of the selected talk.
-    std::optional<std::string> name;
-    if (const QListWidgetItem* item = dateien_->currentItem()) name = Text1252(item->text());
-    else if (liste_->currentRow() >= 0) name = rules_.Kopie(liste_->currentRow()).AnsprachenFileName();
+    std::optional<std::string> name = GewaehlteDatei(dateien_);
+    if (name && name->empty() && liste_->currentRow() >= 0)
+        name = rules_.Kopie(liste_->currentRow()).AnsprachenFileName();
     if (!name || name->empty()) return;
-    sound_ = std::make_unique<CSound>();
-    if (sound_->Create(WavePfad(kDirAnsprachen, *name)) && sound_->Frequency() == uint32_t(kWaveRate))
-        sound_->Play(false);
+    vorschau_->spielen(WavePfad(kDirAnsprachen, *name));
 }
 
 void CHalbzeitAnsprachenDlg::contextMenuEvent(QContextMenuEvent* event) {

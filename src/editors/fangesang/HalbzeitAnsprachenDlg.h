@@ -13,7 +13,7 @@ class QMenu;
 
 namespace v3 {
 
-class CSound;
+class CSoundVorschau;
 
 class CHalbzeitAnsprachenDlg : public CDialogBM {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
 
     CAnsprachenListe& Rules() { return rules_; }
     QMenu* PopupMenu() const { return popup_; }
+    // The sound preview ("Halbzeitansprache abspielen", "Stopp").
+    CSoundVorschau& Vorschau() { return *vorschau_; }
 
 public slots:
     void OnNeu();
@@ -42,7 +44,7 @@ private:
     QListWidget* liste_ = nullptr;
     QButtonGroup* typen_ = nullptr;
     QMenu* popup_ = nullptr;
-    std::unique_ptr<CSound> sound_;
+    std::unique_ptr<CSoundVorschau> vorschau_;
 };
 
 }  // namespace v3

@@ -212,8 +212,6 @@ CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land)
     groesseLabel->setBuddy(groesse_);
     form->addRow(groesseLabel, groesseZeile);
     rechts->addLayout(form);
-    rechts->addWidget(new QLabel("Bande", this));
-    rechts->addWidget(vorschau_);
     auto* farbZeile = new QHBoxLayout;
     auto* farbLabel = new QLabel("Far&ben (links: Schrift, rechts: Hintergrund)", this);
     farbLabel->setBuddy(farben_);
@@ -237,6 +235,9 @@ CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land)
     QPushButton* abbrechen;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
+    // The board below list and fields, so that the dialog fits a 640-pixel screen.
+    layout->addWidget(new QLabel("Bande", this));
+    layout->addWidget(vorschau_, 0, Qt::AlignHCenter);
     layout->addLayout(KnopfLeiste(this, &ok, &abbrechen));
     setTabOrder(namen_, firma_);
     setTabOrder(firma_, groesse_);
@@ -264,7 +265,7 @@ CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land)
     });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
 
-    resize(820, 420);
+    resize(600, 440);
     Auswaehlen(-1);
     if (liste_.Anzahl() > 0) namen_->setCurrentRow(0);
     namen_->setFocus();

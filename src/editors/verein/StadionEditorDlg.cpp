@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,7 +53,7 @@ QString FeldName(const char* art, int stand, int spalte) { return QString("%1%2_
 
 CUpDown::CUpDown(int lower, int upper, QWidget* parent) : QWidget(parent), lower_(lower), upper_(upper), pos_(lower) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(1, 1, 1, 1);  // room for the focus frame
     layout->setSpacing(0);
     for (bool hoch : {true, false}) {
         auto* knopf = new QToolButton(this);
@@ -64,7 +65,32 @@ CUpDown::CUpDown(int lower, int upper, QWidget* parent) : QWidget(parent), lower
         connect(knopf, &QToolButton::clicked, this, [this, hoch] { Schritt(hoch); });
         layout->addWidget(knopf);
     }
-    setFixedSize(16, 22);
+    setFixedSize(18, 24);
+}
+
+void CUpDown::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        Schritt(e->key() == Qt::Key_Up);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void CUpDown::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CUpDown::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void CUpDown::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void CUpDown::SetPos(int pos) {
@@ -93,6 +119,8 @@ CStadionEditorDlg::CStadionEditorDlg(const CStadion& stadion, QWidget* parent)
     ort_ = new QLineEdit(Qt8(ed_.ort), this);
     ort_->setObjectName("Ort");
     ort_->setMaxLength(std::max<int>(kStadionOrtMax, ort_->text().size()));
+    ZeichenBeimVerlassenPruefen(name_);
+    ZeichenBeimVerlassenPruefen(ort_);
     auto* nameLabel = new QLabel("&Name", this);
     nameLabel->setBuddy(name_);
     auto* ortLabel = new QLabel("&Ort", this);
@@ -154,6 +182,8 @@ CStadionEditorDlg::CStadionEditorDlg(const CStadion& stadion, QWidget* parent)
         connect(heizung_[size_t(t)], &QCheckBox::toggled, this, [this, t](bool an) { ed_.Heizung(t, an); });
         zustand_[size_t(t)] = new CUpDown(CStadion::kZustandVerfallen, CStadion::kZustandNeu, tribuenen);
         zustand_[size_t(t)]->setObjectName(QString("Zustand%1").arg(t));
+        // No field beside it: the keyboard reaches the condition here.
+        zustand_[size_t(t)]->setFocusPolicy(Qt::StrongFocus);
         zustand_[size_t(t)]->SetPos(ed_.tribuenen[size_t(t)].zustand);
         zustandText_[size_t(t)] = new QLabel(tribuenen);
         zustandText_[size_t(t)]->setObjectName(QString("ZustandText%1").arg(t));
@@ -277,7 +307,12 @@ bool CStadionEditorDlg::FeldVerlassen(int stand, Platzart art) {
     const bool ok = ed_.FeldVerlassen(stand, art, text.value_or("?"));
     inMeldung_ = false;
     ZeigeFeld(stand, art);
-    if (!ok) f.text->setFocus();
+    if (!ok) {
+        // The message box had the focus: the dialog gets it back, and the
+        // field, so that the next value typed there is taken when it is left.
+        activateWindow();
+        f.text->setFocus();
+    }
     ZeigeUebersicht();
     return ok;
 }

@@ -29,6 +29,13 @@ signals:
     // The new position and the arrow that moved it.
     void bewegt(int pos, bool hoch);
 
+protected:
+    // With the focus (where it takes it), the up and down keys move it.
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     int lower_, upper_, pos_;
 };

@@ -24,6 +24,7 @@
 #include "editors/verein/Trikotseiten.h"
 #include "editors/verein/WappenSeite.h"
 #include "platform/FileOps.h"
+#include "platform/Text1252.h"
 #include "records/Land.h"
 #include "ui/WidgetText.h"
 
@@ -42,6 +43,7 @@ QLineEdit* Textfeld(int max, const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setMaxLength(max);
     e->setObjectName(name);
+    ZeichenBeimVerlassenPruefen(e);
     return e;
 }
 
@@ -124,7 +126,8 @@ CVereinsEditorVerein::CVereinsEditorVerein(QWidget* parent) : CPropertyPageBM("V
 }
 
 void CVereinsEditorVerein::Phrasen() {
-    const std::string text = Text1252(name->text()).value_or(std::string());
+    // The refusal of a character is shown when the field is left, not here.
+    const std::string text = Utf8ToCp1252(name->text().toStdString()).text.value_or(std::string());
     const auto p = SatzBauPhrasen(satzBau_, text);
     phrasen[0]->setText(Qt8(p[0]));
     phrasen[1]->setText(Qt8(p[1]));
@@ -529,12 +532,17 @@ bool CVereinsEditorDlg::SeiteSpeichern(int seite) {
 
 void CVereinsEditorDlg::OnTab(int seite) {
     if (wechselt_) return;
-    if (!SeiteSpeichern(seite_)) {
+    // The page being left is checked while it is shown (before anything is
+    // painted in between), so that a refusal appears over the page it is
+    // about; only then does the chosen page come.
+    auto zeige = [this](int i) {
         wechselt_ = true;
-        Tabs()->setCurrentIndex(seite_);
+        Tabs()->setCurrentIndex(i);
         wechselt_ = false;
-        return;
-    }
+    };
+    zeige(seite_);
+    if (!SeiteSpeichern(seite_)) return;
+    zeige(seite);
     seite_ = seite;
     SeiteLaden(seite);
 }
@@ -558,6 +566,7 @@ void CVereinsEditorDlg::OnEinlesen() {
     if (datei.isEmpty()) return;
     const std::filesystem::path ven = datei.toStdString();
     if (!ed_.VereinEinlesen(ven, VereinsdateiWappen(ven))) return;
+    setWindowTitle("Vereinseditor - " + Qt8(ed_.Kopie().Name()));
     wappen_->LoadIconToMemory();
     wappen_->ClearUndoHistory();
     for (int i = 0; i < Tabs()->count(); ++i) SeiteLaden(i);

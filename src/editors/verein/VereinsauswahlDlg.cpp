@@ -63,7 +63,6 @@ CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(1
         auto* b = new QPushButton(k.text, this);
         b->setObjectName(k.name);
         b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
         const int key = k.key;
         connect(b, &QPushButton::clicked, this, [this, key] { OnSortiere(key); });
         kopf->addWidget(b, k.key == kSortName ? 3 : 1);
@@ -100,7 +99,8 @@ CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(1
 
     connect(laender_, &QListWidget::currentRowChanged, this, [this] { OnLand(); });
     connect(vereine_, &QListWidget::currentRowChanged, this, [this] { ZeigeVorschau(); });
-    connect(vereine_, &QListWidget::itemActivated, this, [this] { OnEditieren(); });
+    // A double-click edits; the return key reaches the default button "Editieren".
+    connect(vereine_, &QListWidget::itemDoubleClicked, this, [this] { OnEditieren(); });
     connect(editieren, &QPushButton::clicked, this, &CVereinsauswahlDlg::OnEditieren);
     connect(ok, &QPushButton::clicked, this, &CVereinsauswahlDlg::OnUebernehmen);
     connect(abbrechen, &QPushButton::clicked, this, &CVereinsauswahlDlg::reject);

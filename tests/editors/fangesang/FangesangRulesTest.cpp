@@ -215,7 +215,16 @@ TEST_F(FangesangRules, OwnChantsAreAddedInNameOrderAfterTheFormatTest) {
     EXPECT_EQ(r.Auswahl(), 1);
     EXPECT_EQ(r.Kopie(1).Text(), "c.wav");
     EXPECT_EQ(r.Kopie(1).Land(), 5);
+    // A new own chant is for all clubs and opponents: its club fields show "Alle".
+    EXPECT_EQ(r.Kopie(1).Verein(), -1);
+    EXPECT_EQ(r.Kopie(1).Gegner(), -1);
+    EXPECT_EQ(r.Zeige(1).verein, -1);
     EXPECT_TRUE(ui.messages.empty());
+    // "Neu" alike.
+    CGesangListe<CEigenerFangesang> andere(global);
+    ASSERT_TRUE(andere.Neu(andere.Zeige(0)));
+    EXPECT_EQ(andere.Kopie(andere.Auswahl()).Verein(), -1);
+    EXPECT_EQ(andere.Kopie(andere.Auswahl()).Gegner(), -1);
 
     EXPECT_FALSE(r.DateiHinzufuegen("mono.wav", felder));
     EXPECT_FALSE(r.DateiHinzufuegen("", felder));

@@ -197,6 +197,15 @@ TEST_F(StadionFixture, OkRefusesShortTextsAndBrokenCapacity) {
     ed.name = "X";
     EXPECT_FALSE(ed.Ok());
     EXPECT_EQ(Meldung(), "Bitte in dieses Feld mindestens 2 Zeichen eingeben.");
+    // Name and town are checked as they will be stored, without blanks around them.
+    for (auto [name, ort] : {std::pair{"  ", "Stadt"}, std::pair{"Arena", " B  "}}) {
+        ui.messages.clear();
+        ed.name = name;
+        ed.ort = ort;
+        EXPECT_FALSE(ed.Ok()) << name << "/" << ort;
+        EXPECT_EQ(Meldung(), "Bitte in dieses Feld mindestens 2 Zeichen eingeben.");
+    }
+    ed.ort = vorher.Ort();
     ed.name = "Arena";
     ed.tribuenen[3].plaetze = {0, 0, 100};
     EXPECT_FALSE(ed.Ok());

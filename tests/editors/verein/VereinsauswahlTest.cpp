@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "TestUtil.h"
@@ -323,6 +324,68 @@ TEST_F(Editor, VereinPageWritesNamesAndPhrases) {
     EXPECT_EQ(ed->Kopie().Name(), "Kickers");
 }
 
+TEST_F(Editor, TextsAreCheckedAsTheyWillBeStored) {
+    // Blanks around a text are not stored; a text that is too short without
+    // them is refused like a short one, and nothing of the page is written.
+    const std::string kurz3 = "Bitte in dieses Feld mindestens 3 Zeichen eingeben.";
+    const struct {
+        const char* was;
+        std::function<bool(CVereinsEditor&)> seite;
+    } faelle[] = {
+        {"name",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVerein();
+             s.name = "  X  ";
+             return e.SpeichereVerein(s);
+         }},
+        {"fans",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVerein();
+             s.fanbezeichnung = "   ";
+             return e.SpeichereVerein(s);
+         }},
+        {"kuerzel",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeAllgemein();
+             s.kuerzel = "A  ";
+             return e.SpeichereAllgemein(s);
+         }},
+        {"anfeuerung",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeAllgemein();
+             s.anfeuerung = "   ";
+             return e.SpeichereAllgemein(s);
+         }},
+        {"praesident",
+         [](CVereinsEditor& e) {
+             auto s = e.LadeVorsitzender();
+             s.name = " Ab ";
+             return e.SpeichereVorsitzender(s);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ui.messages.clear();
+        Oeffne(0, 1);
+        const CVerein vorher = ed->Kopie();
+        EXPECT_FALSE(f.seite(*ed));
+        EXPECT_EQ(Meldung(), kurz3);
+        EXPECT_EQ(ed->Kopie(), vorher);
+    }
+    // Accepted texts are kept as they will be stored.
+    Oeffne(0, 1);
+    SeiteVerein s = ed->LadeVerein();
+    s.name = "  Kickers ";
+    ASSERT_TRUE(ed->SpeichereVerein(s));
+    EXPECT_EQ(ed->Kopie().Name(), "Kickers");
+    // A text of blanks read from a file counts as empty on OK: the question comes.
+    ui.messages.clear();
+    ed->Kopie().Anfeuerung("   ");
+    ui.Answer(MsgResult::Cancel);
+    EXPECT_FALSE(ed->Ok(true));
+    EXPECT_EQ(Meldung(), "Es ist derzeit kein\nAnfeuerungstext eingetragen!");
+}
+
 TEST_F(Editor, AmateurComboOnlyInCountriesZeroAndFour) {
     const struct {
         int land, nummer;
@@ -456,6 +519,9 @@ TEST_F(Editor, BadSingleClubFilesAreRefused) {
         v3test::WriteBytes(ven, f.bytes);
         EXPECT_FALSE(ed->VereinEinlesen(ven, VereinsdateiWappen(ven))) << f.was;
         EXPECT_EQ(Meldung().rfind(f.meldung, 0), 0u) << f.was << ": " << Meldung();
+        // An error: caption and icon say so alike.
+        EXPECT_EQ(ui.messages.back().caption, "Fehler!") << f.was;
+        EXPECT_EQ(ui.messages.back().icon, MsgIcon::Stop) << f.was;
         EXPECT_TRUE(ed->Kopie() == vorher) << f.was;
     }
     // A missing crest beside a good file: the message, the old crest stays.
@@ -463,6 +529,8 @@ TEST_F(Editor, BadSingleClubFilesAreRefused) {
     fs::remove(dir.path() / "k.bmp");
     EXPECT_TRUE(ed->VereinEinlesen(ven, VereinsdateiWappen(ven)));
     EXPECT_EQ(Meldung(), "Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!");
+    EXPECT_EQ(ui.messages.back().caption, "Achtung!");
+    EXPECT_EQ(ui.messages.back().icon, MsgIcon::Warning);
     EXPECT_EQ(v3test::ReadBytes(Wappen("Temp.BMP")), DefaultWappen());
 }
 

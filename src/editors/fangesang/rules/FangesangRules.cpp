@@ -46,6 +46,17 @@ bool VorNameOhneCase(const std::string& a, const std::string& b) {
     });
 }
 
+// A new chant of the chosen country, for all clubs and opponents ("Alle"; an
+// own chant's record would otherwise start with club 0, which names none).
+template <class T>
+std::unique_ptr<T> NeuerGesang(int32_t nation) {
+    auto c = std::make_unique<T>();
+    c->Land(nation);
+    c->Verein(-1);
+    c->Gegner(-1);
+    return c;
+}
+
 }  // namespace
 
 std::vector<AuswahlEintrag> LandAuswahl(int32_t nation) {
@@ -164,8 +175,7 @@ bool CGesangListe<T>::Waehle(int i, const GesangEingabe& felder) {
 template <class T>
 bool CGesangListe<T>::Neu(const GesangEingabe& felder) {
     if (!Speichern(felder)) return false;
-    auto c = std::make_unique<T>();
-    c->Land(felder.nation);
+    auto c = NeuerGesang<T>(felder.nation);
     kopien_.push_back(std::move(c));
     auswahl_ = Anzahl() - 1;
     return true;
@@ -209,9 +219,8 @@ bool CGesangListe<T>::DateiHinzufuegen(const std::string& name, const GesangEing
     if (CPlaySound::TestWaveFormat(WavePfad(kDirFanWaves, name), kWaveBits, kWaveRate, kWaveKanaele, true) != 0)
         return false;
     if (!Speichern(felder)) return false;
-    auto c = std::make_unique<T>();
+    auto c = NeuerGesang<T>(felder.nation);
     if (!c->Text(name)) return false;
-    c->Land(felder.nation);
     const auto nach = std::find_if(kopien_.begin(), kopien_.end(),
                                    [&](const auto& k) { return VorNameOhneCase(name, k->Text()); });
     auswahl_ = int(nach - kopien_.begin());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/AppState.h"
+#include "records/TrimWhite.h"
 
 namespace v3 {
 
@@ -190,7 +191,9 @@ StadionUebersicht CStadionEditor::Uebersicht() const {
 }
 
 bool CStadionEditor::Ok() {
-    if (name.size() < size_t(kStadionTextMin) || ort.size() < size_t(kStadionTextMin)) {
+    // Name and town are checked and stored as the file will hold them.
+    const std::string nameGespeichert = TrimWhite(name), ortGespeichert = TrimWhite(ort);
+    if (nameGespeichert.size() < size_t(kStadionTextMin) || ortGespeichert.size() < size_t(kStadionTextMin)) {
         char text[96];
         std::snprintf(text, sizeof text, "Bitte in dieses Feld mindestens %d Zeichen eingeben.", kStadionTextMin);
         StadionAchtung(text);
@@ -202,8 +205,8 @@ bool CStadionEditor::Ok() {
         return false;
     }
     CStadion& s = kopie_;
-    s.Name(name);
-    s.Ort(ort);
+    s.Name(nameGespeichert);
+    s.Ort(ortGespeichert);
     s.Flutlicht(GespeicherteFlagge(flutlicht, s.Flutlicht()));
     s.Rasenheizung(GespeicherteFlagge(rasenheizung, s.Rasenheizung()));
     s.AutoBahn(GespeicherteFlagge(autobahn, s.AutoBahn()));

@@ -9,6 +9,7 @@
 #include "platform/Text1252.h"
 #include "records/Datum.h"
 #include "records/Stadion.h"
+#include "records/TrimWhite.h"
 #include "records/V3File.h"
 
 namespace v3 {
@@ -46,17 +47,19 @@ namespace {
 
 constexpr int kNameMin = 3, kTextMin = 3, kKuerzelLaenge = 3, kPraesidentMin = 3;
 
+// The texts are checked as they will be stored: without blanks around them.
 bool ZuKurz(const std::string& text, int minimum) {
-    if (int(text.size()) >= minimum) return false;
+    if (int(TrimWhite(text).size()) >= minimum) return false;
     char meldung[96];
     std::snprintf(meldung, sizeof meldung, "Bitte in dieses Feld mindestens %d Zeichen eingeben.", minimum);
     App().ui->MessageBox(meldung, "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
     return true;
 }
 
-void Fehler(const std::string& text, const char* titel = "Fehler!") {
-    App().ui->MessageBox(text, titel, MsgButtons::Ok, MsgIcon::Stop);
-}
+// Caption and icon agree: a refusal is an error ("Fehler!", stop), a note
+// after which the step goes on is a warning ("Achtung!").
+void Fehler(const std::string& text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Stop); }
+void Warnung(const std::string& text) { App().ui->MessageBox(text, "Achtung!", MsgButtons::Ok, MsgIcon::Warning); }
 
 // Records whether any message came while a record was read, and keeps it
 // from the user: the caller shows its own message for the whole file.
@@ -95,9 +98,9 @@ bool CVereinsEditor::SpeichereVerein(const SeiteVerein& s) {
     v.KassierteTore(s.gegentore);
     v.Punkte(s.punkte);
     v.Spiele(s.spiele);
-    v.Name(s.name);
+    v.Name(TrimWhite(s.name));
     if (s.satzBau >= 0 && s.satzBau <= 3) v.SatzBau(s.satzBau);
-    if (s.fanbezeichnung.size() < 50) v.Fanbezeichnung(s.fanbezeichnung);
+    if (const std::string fans = TrimWhite(s.fanbezeichnung); fans.size() < 50) v.Fanbezeichnung(fans);
     return true;
 }
 
@@ -142,8 +145,9 @@ bool CVereinsEditor::SpeichereAllgemein(const SeiteAllgemein& eingabe) {
     if (s.fanFreund != v.ErzRivale() || s.fanFreund == 0) v.FanFreundschaft(s.fanFreund);
     if (s.erzRivale != v.FanFreundschaft() || s.erzRivale == 0) v.ErzRivale(s.erzRivale);
     if (s.guthaben >= kGuthabenMin && s.guthaben <= kGuthabenMax) v.Guthaben(s.guthaben);
-    if (s.anfeuerung.size() < 50) v.Anfeuerung(s.anfeuerung);
-    if (s.kuerzel.size() <= 3) v.Kuerzel(s.kuerzel);
+    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() < 50)
+        v.Anfeuerung(anfeuerung);
+    if (const std::string kuerzel = TrimWhite(s.kuerzel); kuerzel.size() <= 3) v.Kuerzel(kuerzel);
     v.Medienstadt(s.medien ? 1 : 0);
     v.Pokalmannschaft(s.pokal ? 1 : 0);
     if (s.hooligans >= 0 && s.hooligans <= 3) v.Hooligans(s.hooligans);
@@ -194,8 +198,8 @@ void CVereinsEditor::DatumNormalisieren(SeiteVorsitzender& s) {
 bool CVereinsEditor::SpeichereVorsitzender(const SeiteVorsitzender& s) {
     if (ZuKurz(s.name, kPraesidentMin) || ZuKurz(s.vorname, kPraesidentMin)) return false;
     CVerein& v = *kopie_;
-    if (!v.PraesidentVorname(s.vorname) || !v.Praesidentname(s.name)) {
-        Fehler(App().lastError.empty() ? "Der Name des Vorsitzenden ist ungültig." : App().lastError, "Achtung!");
+    if (!v.PraesidentVorname(TrimWhite(s.vorname)) || !v.Praesidentname(TrimWhite(s.name))) {
+        Warnung(App().lastError.empty() ? "Der Name des Vorsitzenden ist ungültig." : App().lastError);
         return false;
     }
     CDatum d = v.PraesidentDatum();
@@ -318,19 +322,21 @@ int CVereinsEditor::AmateurWahl(int neu) {
 bool CVereinsEditor::Ok(bool seiteOk) {
     if (!seiteOk) return false;
     const CVerein& v = *kopie_;
-    if (v.Kuerzel().size() < 2 || v.Kuerzel().size() > 4) {
+    // Texts read from a file count as they will be stored.
+    const size_t kuerzel = TrimWhite(v.Kuerzel()).size();
+    if (kuerzel < 2 || kuerzel > 4) {
         Fehler("Ein Vereinskürzel darf\nzwischen 3 und 4 Zeichen umfassen!");
         return false;
     }
-    if (v.Name().size() < 3) {
+    if (TrimWhite(v.Name()).size() < 3) {
         Fehler("Der Vereinsname muß zwischen\n4 und 19 Zeichen lang sein!");
         return false;
     }
-    if (v.Anfeuerung().empty() &&
-        App().ui->MessageBox("Es ist derzeit kein\nAnfeuerungstext eingetragen!", "Achtung!", MsgButtons::OkCancel,
-                             MsgIcon::Warning) == MsgResult::Cancel)
+    if (TrimWhite(v.Anfeuerung()).empty() &&
+        App().ui->MessageBox("Es ist derzeit kein\nAnfeuerungstext eingetragen!", "Achtung!",
+                             MsgButtons::OkCancel, MsgIcon::Warning) == MsgResult::Cancel)
         return false;
-    if (v.Fanbezeichnung().empty() &&
+    if (TrimWhite(v.Fanbezeichnung()).empty() &&
         App().ui->MessageBox("Es ist derzeit kein Text\nfür die Fanbezeichnung eingetragen!", "Achtung!",
                              MsgButtons::OkCancel, MsgIcon::Warning) == MsgResult::Cancel)
         return false;
@@ -380,13 +386,13 @@ bool CVereinsEditor::VereinEinlesen(const fs::path& ven, const fs::path& wappen)
     CV3File file;
     const std::string pfad = fs::absolute(ven).string();
     if (!file.Open(pfad, CV3File::modeRead | CV3File::typeText)) {
-        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".", "Achtung!");
+        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".");
         return false;
     }
     int32_t id = 0;
     file.GetID(id);
     if (id != kVereinsdateiID) {
-        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".", "Achtung!");
+        Fehler("VOLTARO 3-FileID nicht gefunden. Datei " + pfad + ".");
         return false;
     }
     // Read first, so that a damaged file leaves the club and its crest alone.
@@ -399,15 +405,14 @@ bool CVereinsEditor::VereinEinlesen(const fs::path& ven, const fs::path& wappen)
     ok = ok && !faenger.gemeldet && !neu->SpielerListe().empty() && stadion->LadenV3Localized(file, 0);
     App().SetUserInterface(ui);
     if (!ok) {
-        Fehler("Fehler beim Laden des Vereins!", "Achtung!");
+        Fehler("Fehler beim Laden des Vereins!");
         return false;
     }
     const fs::path editorWappen = HostPath(WappenOrdner() + WappenPrefix(bonus_ == 2) + ".BMP");
     std::string bild;
     if (!ReadWholeFile(wappen, bild) || bild.size() < 2 || bild.compare(0, 2, "BM") != 0 ||
         !WriteWholeFile(editorWappen, bild))
-        Fehler("Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!",
-               "Achtung!");
+        Warnung("Fehler beim Kopieren des Vereinswappens, es wird das Wappen des editierten Vereins verwendet!");
     const CVerein& alt = *kopie_;
     const int anzahl = int(vereine_.size());
     neu->Stadion(std::move(stadion));

@@ -32,7 +32,7 @@ bool HatFesteLage(const BmpHeader& kopf, size_t dateiGroesse) {
            dateiGroesse >= CWappenEditor::kPixelOffset + CWappenEditor::kPixel;
 }
 
-void WappenFehler(const char* text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Warning); }
+void WappenFehler(const char* text) { App().ui->MessageBox(text, "Fehler!", MsgButtons::Ok, MsgIcon::Stop); }
 
 }  // namespace
 
@@ -150,12 +150,19 @@ void CWappenEditor::WaehleFarbe(int index, bool rechts) {
 
 void CWappenEditor::Merken() {
     if (undo_.size() == size_t(kUndoTiefe)) undo_.pop_front();
-    undo_.push_back(pixel_);
+    undo_.push_back({pixel_, palette_});
 }
 
 bool CWappenEditor::Undo() {
     if (undo_.empty()) return false;
-    pixel_ = undo_.back();
+    const Stand& stand = undo_.back();
+    pixel_ = stand.pixel;
+    if (stand.palette != palette_) {
+        // Back before a "Laden": the crest file holds the loaded palette, so
+        // the commit writes the whole crest with the palette restored here.
+        palette_ = stand.palette;
+        dateiPasst_ = false;
+    }
     undo_.pop_back();
     return true;
 }

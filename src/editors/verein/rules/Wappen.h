@@ -82,7 +82,12 @@ private:
     std::filesystem::path datei_;
     std::array<uint8_t, kPixel> pixel_{};
     std::array<BmpColour, 256> palette_{};
-    std::deque<std::array<uint8_t, kPixel>> undo_;
+    // An earlier state: the pixels, and the palette, which "Laden" changes too.
+    struct Stand {
+        std::array<uint8_t, kPixel> pixel;
+        std::array<BmpColour, 256> palette;
+    };
+    std::deque<Stand> undo_;
     uint8_t vorder_ = 0;
     uint8_t hinter_ = 0;
     bool fuellen_ = false;
