@@ -182,6 +182,25 @@ void WaehleOrdner(const char* knopf, const fs::path& ordner, QStringList* dialog
     });
 }
 
+// Answers with `knopf` and the folder `falsch`, keeps the message that
+// refuses it, then answers the question asked again with `richtig`.
+void ErstFalschDannRichtig(const char* knopf, const fs::path& falsch, const fs::path& richtig,
+                           QString* meldung, QStringList* dialogKnoepfe = nullptr) {
+    WaehleOrdner(knopf, falsch, dialogKnoepfe);
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() == "Installationsfrage") return;
+        timer->stop();
+        timer->deleteLater();
+        *meldung = box->text();
+        WaehleOrdner(knopf, richtig);
+        box->accept();
+    });
+    timer->start();
+}
+
 TEST_F(StartFolder, AWrongFolderIsRefusedAndTheChoiceIsRemembered) {
     v3test::TempDir demo;  // an installation, as far as the start looks
     fs::create_directory(demo.path() / "DATA.V3");
@@ -189,18 +208,7 @@ TEST_F(StartFolder, AWrongFolderIsRefusedAndTheChoiceIsRemembered) {
     // First a folder without DATA.V3: a clear message, then the question again.
     QStringList knoepfe;
     QString meldung;
-    WaehleOrdner("OrdnerWaehlen", leer.path(), &knoepfe);
-    QTimer nachher;
-    nachher.setInterval(5);
-    QObject::connect(&nachher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->objectName() == "Installationsfrage") return;
-        nachher.stop();
-        meldung = box->text();
-        WaehleOrdner("OrdnerWaehlen", demo.path());
-        box->accept();
-    });
-    nachher.start();
+    ErstFalschDannRichtig("OrdnerWaehlen", leer.path(), demo.path(), &meldung, &knoepfe);
     const QString gewaehlt = FindInstallDir(arbeit, einstellungen);
     EXPECT_EQ(gewaehlt.toStdString(), demo.path().string());
     EXPECT_TRUE(meldung.contains("der Ordner DATA.V3 fehlt")) << meldung.toStdString();
@@ -227,18 +235,7 @@ TEST_F(StartFolder, TheDemoIsWrittenIntoAnEmptyFolderOfTheUsersChoice) {
     fs::create_directory(leer.path() / "voll");
     v3test::WriteBytes(leer.path() / "voll" / "brief.txt", "x");
     QString meldung;
-    WaehleOrdner("DemoAnlegen", leer.path() / "voll");
-    QTimer nachher;
-    nachher.setInterval(5);
-    QObject::connect(&nachher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->objectName() == "Installationsfrage") return;
-        nachher.stop();
-        meldung = box->text();
-        WaehleOrdner("DemoAnlegen", ziel);
-        box->accept();
-    });
-    nachher.start();
+    ErstFalschDannRichtig("DemoAnlegen", leer.path() / "voll", ziel, &meldung);
     const QString gewaehlt =
         FindInstallDir(QString::fromStdString(leer.path().string()), einstellungen, nullptr, DemoAttrappe);
     EXPECT_EQ(gewaehlt.toStdString(), ziel.string());
