@@ -7,10 +7,12 @@ class QCoreApplication;
 namespace v3 {
 
 // Loads Qt's German catalogue from the system's Qt translations folder and
-// installs it into the application. False when the catalogue is not there
+// installs it into the application; German becomes the default locale (dates
+// and sizes in Qt's dialogs). False when the catalogue is not there
 // (the package of Qt's translations is missing): Qt's texts stay English.
 bool InstallGermanQtTranslations(QCoreApplication& app);
-// Takes the catalogue out again (the tests that install it for a while).
+// Takes the catalogue out again and goes back to the system's locale (the
+// tests that install it for a while).
 void RemoveGermanQtTranslations(QCoreApplication& app);
 
 }  // namespace v3

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +74,7 @@ TEST_F(GermanQt, FileDialogAndTextFieldMenuSpeakGerman) {
     EXPECT_TRUE(knoepfe.contains("Abbrechen")) << knoepfe.join(", ").toStdString();
     EXPECT_TRUE(beschriftungen.contains("Suchen in:")) << beschriftungen.join(", ").toStdString();
     EXPECT_FALSE(knoepfe.contains("Cancel"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);  // the dialog's dates and sizes
 
     // The context menu of every text field.
     QLineEdit feld;
