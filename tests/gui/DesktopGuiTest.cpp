@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -59,7 +61,7 @@ QStringList ButtonTexts(QWidget* w) {
     return texts;
 }
 
-TEST_F(GermanQt, FileDialogAndTextFieldMenuSpeakGerman) {
+TEST_F(GermanQt, FileAndPrintDialogsAndTextFieldMenuSpeakGerman) {
     ASSERT_TRUE(loaded) << "Qt's German translations are missing (qt6-translations-l10n)";
     // The crest page's "Laden" opens Qt's own file dialog.
     CVereinsEditorWappen seite;
@@ -75,6 +77,14 @@ TEST_F(GermanQt, FileDialogAndTextFieldMenuSpeakGerman) {
     EXPECT_TRUE(beschriftungen.contains("Suchen in:")) << beschriftungen.join(", ").toStdString();
     EXPECT_FALSE(knoepfe.contains("Cancel"));
     EXPECT_EQ(QLocale().language(), QLocale::German);  // the dialog's dates and sizes
+
+    // The print set-up ("Druckereinrichtung").
+    QPrinter drucker;
+    QPrintDialog druckDialog(&drucker);
+    druckDialog.show();
+    EXPECT_TRUE(ButtonTexts(&druckDialog).contains("Abbrechen"))
+        << ButtonTexts(&druckDialog).join(", ").toStdString();
+    druckDialog.reject();
 
     // The context menu of every text field.
     QLineEdit feld;
