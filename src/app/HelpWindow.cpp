@@ -30,7 +30,11 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void CHelpWindow::ShowContents() {
-    browser_->setSource(QUrl(kHilfeStartseite));
+    ShowPage(QUrl(kHilfeStartseite));
+}
+
+void CHelpWindow::ShowPage(const QUrl& page) {
+    browser_->setSource(page);
     show();
     raise();
     activateWindow();

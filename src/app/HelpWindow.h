@@ -2,6 +2,7 @@
 // The user manual: German HTML pages shipped with the program, opened on their
 // contents page.
 #include <QDialog>
+#include <QUrl>
 
 class QTextBrowser;
 
@@ -15,6 +16,8 @@ public:
     explicit CHelpWindow(QWidget* parent = nullptr);
     // Shows the contents page.
     void ShowContents();
+    // Shows a page of the manual ("qrc:/help/page.html#section").
+    void ShowPage(const QUrl& page);
     QTextBrowser* Browser() const { return browser_; }
 
 private:

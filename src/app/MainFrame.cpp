@@ -16,11 +16,12 @@
 #include "app/AboutDlg.h"
 #include "app/EditorView.h"
 #include "app/HelpWindow.h"
-#include "ui/LandAuswahlDlg.h"
 #include "app/QuitBox.h"
 #include "base/AppState.h"
 #include "dataset/EditorDoc.h"
 #include "shell/DocCommands.h"
+#include "ui/HelpTopics.h"
+#include "ui/LandAuswahlDlg.h"
 
 namespace v3 {
 
@@ -64,6 +65,13 @@ CMainFrame::CMainFrame(CEDITORDoc& doc, bool vollbild, std::unique_ptr<CSoundLib
         QTimer::singleShot(0, this, &QWidget::close);
     };
     RegisterEditors(editors_);
+    // F1 in an editor's dialog: the manual opens over that dialog, which stays
+    // modal, at the editor's page.
+    SetHelpOpener([](QWidget* over, const QString& url) {
+        auto* help = over->findChild<CHelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!help) help = new CHelpWindow(over);
+        help->ShowPage(QUrl(url));
+    });
     BuildMenu();
     if (vollbild_)
         view_->setFixedSize(kFensterBreite, kFensterHoehe - menuBar()->sizeHint().height());
@@ -73,6 +81,7 @@ CMainFrame::CMainFrame(CEDITORDoc& doc, bool vollbild, std::unique_ptr<CSoundLib
 
 CMainFrame::~CMainFrame() {
     doc_.ProgrammBeenden = nullptr;
+    SetHelpOpener(nullptr);
     OnDestroy();
 }
 

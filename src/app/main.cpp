@@ -1,23 +1,60 @@
-// The desktop program: the editor on an installation directory (the working
-// directory, or --dir DIR), optionally full screen with "-F".
+// The desktop program: the editor on an installation directory (--dir DIR, the
+// working directory when it holds one, or the folder chosen at an earlier
+// start), optionally full screen with "-F".
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app/EditorApp.h"
 #include "app/EditorScreenshot.h"
 #include "app/EditorView.h"
 #include "app/MainFrame.h"
+#include "app/StartFolder.h"
 #include "base/AppState.h"
 #include "platform/UserInterface.h"
+#include "ui/Translations.h"
+
+namespace {
+
+constexpr const char* kHilfe =
+    "Aufruf: voltaro3-editor [--dir VERZEICHNIS] [-F]\n"
+    "VOLTARO 3 - Dateneditor: bearbeitet den Datensatz einer VOLTARO 3-Installation.\n\n"
+    "  --dir VERZEICHNIS  das Installationsverzeichnis (mit dem Ordner DATA.V3).\n"
+    "                     Ohne --dir: das Arbeitsverzeichnis, wenn es eine Installation\n"
+    "                     enth\xC3\xA4lt, sonst der zuletzt gew\xC3\xA4hlte Ordner; fehlt auch\n"
+    "                     der, fragt das Programm nach dem Ordner und bietet an, eine\n"
+    "                     Demo-Installation anzulegen.\n"
+    "  -F                 Vollbildmodus.\n"
+    "  --version          gibt die Version aus.\n"
+    "  --help             diese Hilfe.\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before a window system is needed, so that they work in a terminal.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("voltaro3-editor %s\n", V3_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kHilfe, stdout);
+            return 0;
+        }
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("voltaro3-editor");
+    QApplication::setOrganizationName("voltaro3-editor");
+    QApplication::setApplicationVersion(V3_VERSION);
+    QApplication::setDesktopFileName("de.voltaro3.Dateneditor");
+    v3::InstallGermanQtTranslations(qapp);
     // No application display name: the window system would add it behind
     // every dialog's title. The main window carries the program's title.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -26,10 +63,10 @@ int main(int argc, char* argv[]) {
     font.setPointSize(8);
     QApplication::setFont(font);
     v3::InitProgramResources();
+    QApplication::setWindowIcon(QIcon(":/pictures/ICON/voltaro3-editor.png"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("VOLTARO 3 - Dateneditor");
-    parser.addHelpOption();
     QCommandLineOption dirOption("dir", "Installationsverzeichnis (Vorgabe: das Arbeitsverzeichnis).",
                                  "verzeichnis");
     QCommandLineOption shotOption("screenshot", "", "datei");
@@ -63,14 +100,21 @@ int main(int argc, char* argv[]) {
         const QString& a = arguments[i];
         if (withValue.contains(a) && i + 1 < arguments.size())
             forParser << a << arguments[++i];
-        else if (a.startsWith("--") || a == "-h" || a == "-?")
+        else if (a.startsWith("--"))
             forParser << a;
         else
             switches << a;
     }
     parser.process(forParser);
 
-    QString dir = parser.isSet(dirOption) ? parser.value(dirOption) : QDir::currentPath();
+    QString dir;
+    if (parser.isSet(dirOption)) {
+        dir = parser.value(dirOption);
+    } else {
+        QSettings settings;
+        dir = v3::FindInstallDir(QDir::currentPath(), settings);
+        if (dir.isEmpty()) return 0;
+    }
     if (!QDir(dir).exists()) {
         QMessageBox::critical(nullptr, v3::kProgrammTitel, QString("Das Verzeichnis %1 gibt es nicht.").arg(dir));
         return 1;

@@ -34,9 +34,9 @@ bool LegeAn(const std::string& pfad, int& fehler) {
 bool Ergebnis(const std::string& pfad, int fehler) {
     if (fehler == EEXIST) {
         if (IstVerzeichnis(HostOrAbsolutePath(pfad))) return true;
-        App().ui->MessageBox("Konnte Directory " + Cp1252ToUtf8(pfad) + " nicht anlegen.\nGrund:" +
-                                 std::strerror(EEXIST),
-                             kProgrammTitel, MsgButtons::Ok, MsgIcon::None);
+        App().ui->MessageBox(
+            "Konnte Directory " + Cp1252ToUtf8(pfad) + " nicht anlegen.\nGrund:" + ReasonText(EEXIST),
+            kProgrammTitel, MsgButtons::Ok, MsgIcon::None);
         return false;
     }
     // Any other reason counts only when the directory is really not there.

@@ -106,7 +106,7 @@ bool FuehreAus(const Journal& j, std::string* error) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(temp, ec))) {
             fs::rename(temp, ziel, ec);
-            if (ec && fehler.empty()) fehler = ziel.string() + ": " + ec.message();
+            if (ec && fehler.empty()) fehler = ziel.string() + ": " + ReasonText(ec);
         }
         merke(ziel);
         if (RenameHook()) RenameHook()(++n);
@@ -115,7 +115,7 @@ bool FuehreAus(const Journal& j, std::string* error) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(p, ec))) MakeWritable(p);
         fs::remove(p, ec);
-        if (ec && fehler.empty()) fehler = p.string() + ": " + ec.message();
+        if (ec && fehler.empty()) fehler = p.string() + ": " + ReasonText(ec);
         merke(p);
     }
     for (const auto& o : ordner)
@@ -125,12 +125,77 @@ bool FuehreAus(const Journal& j, std::string* error) {
 
 }  // namespace
 
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason() {
+    return ReasonText(errno);
+}
+
+std::string ReasonText(int errnum) {
+    // The reasons a file operation of the editor meets; the C library's own
+    // texts follow the locale, which is English where none is set up.
+    switch (errnum) {
+        case ENOENT:
+            return "Datei oder Verzeichnis nicht gefunden";
+        case EACCES:
+        case EPERM:
+            return "Keine Berechtigung";
+        case EEXIST:
+            return "Die Datei gibt es schon";
+        case ENOTDIR:
+            return "Kein Verzeichnis";
+        case EISDIR:
+            return "Ist ein Verzeichnis";
+        case ENOTEMPTY:
+            return "Das Verzeichnis ist nicht leer";
+        case ENOSPC:
+            return "Kein Platz mehr auf dem Datentr\xC3\xA4ger";
+        case EDQUOT:
+            return "Der Speicherplatz des Benutzers ist ersch\xC3\xB6pft";
+        case EROFS:
+            return "Das Dateisystem ist schreibgesch\xC3\xBCtzt";
+        case EIO:
+            return "Ein-/Ausgabefehler";
+        case EBUSY:
+            return "Die Datei oder das Ger\xC3\xA4t ist belegt";
+        case ETXTBSY:
+            return "Die Datei ist belegt";
+        case ENAMETOOLONG:
+            return "Der Dateiname ist zu lang";
+        case ELOOP:
+            return "Zu viele Ebenen symbolischer Verkn\xC3\xBCpfungen";
+        case EMFILE:
+        case ENFILE:
+            return "Zu viele offene Dateien";
+        case EFBIG:
+            return "Die Datei ist zu gro\xC3\x9F";
+        case EXDEV:
+            return "Verschieben \xC3\xBC"
+                   "ber Dateisystemgrenzen nicht m\xC3\xB6glich";
+        case ENOMEM:
+            return "Nicht gen\xC3\xBCgend Speicher";
+        case EINVAL:
+            return "Ung\xC3\xBCltiges Argument";
+        case EINTR:
+            return "Unterbrochen";
+        case ENXIO:
+        case ENODEV:
+            return "Das Ger\xC3\xA4t ist nicht vorhanden";
+        case ESTALE:
+            return "Die Netzwerkdatei ist nicht mehr g\xC3\xBCltig";
+        default:
+            return "Systemfehler " + std::to_string(errnum);
+    }
+}
+
+std::string ReasonText(const std::error_code& ec) {
+    if (ec.category() == std::generic_category() || ec.category() == std::system_category())
+        return ReasonText(ec.value());
+    return "Fehler " + std::to_string(ec.value());
+}
 
 bool MakeWritable(const fs::path& p, std::string* error) {
     std::error_code ec;
     fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
-    return ec ? Fail(error, ec.message()) : true;
+    return ec ? Fail(error, ReasonText(ec)) : true;
 }
 
 bool CopyReplacing(const fs::path& from, const fs::path& to, std::string* error) {
@@ -149,13 +214,13 @@ bool DeleteFile(const fs::path& p, std::string* error) {
     std::error_code ec;
     if (fs::is_symlink(p, ec) || fs::exists(p, ec)) MakeWritable(p);
     fs::remove(p, ec);
-    return ec ? Fail(error, ec.message()) : true;
+    return ec ? Fail(error, ReasonText(ec)) : true;
 }
 
 bool CreateFolders(const fs::path& p, std::string* error) {
     std::error_code ec;
     fs::create_directories(p, ec);
-    if (ec) return Fail(error, ec.message());
+    if (ec) return Fail(error, ReasonText(ec));
     return fs::is_directory(p, ec) ? true : Fail(error, "kein Verzeichnis");
 }
 
@@ -246,7 +311,7 @@ bool AtomicFile::Commit(std::string* error) {
         fs::rename(temp_, target_, ec);
         if (ec) {
             ok = false;
-            lastError_ = ec.message();
+            lastError_ = ReasonText(ec);
         }
     }
     if (!ok) ::unlink(temp_.c_str());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -107,7 +108,11 @@ private:
 bool RecoverFileTransaction(const std::filesystem::path& journal,
                             const std::vector<std::filesystem::path>& folders, std::string* error = nullptr);
 
-// The system's reason text for the current errno.
+// The system's reason text for the current errno, in German (the program's
+// messages are German whatever the locale).
 std::string SystemReason();
+// The German reason text of an errno value, and of a system error code.
+std::string ReasonText(int errnum);
+std::string ReasonText(const std::error_code& ec);
 
 }  // namespace v3

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
+#include "ui/HelpTopics.h"
 #include "ui/PictureLoader.h"
 
 namespace v3 {
@@ -28,6 +30,9 @@ CDialogBM::CDialogBM(int layout, QWidget* parent, int background)
     : QDialog(parent), layout_(layout), background_(LoadPicture(background, "JPEGS")) {
     setObjectName(QString("Dialog%1").arg(layout));
     ApplyTextColor(*this, textColor_);
+    // F1 anywhere in the dialog opens the manual at its editor's page.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { OpenHelpFor(this); });
 }
 
 CDialogBM::~CDialogBM() = default;

@@ -2,7 +2,8 @@
 // The skinned dialog base: paints its background picture (by number, from the
 // program's "JPEGS") from the top-left corner behind its controls; texts, check
 // boxes, radio buttons and frames are drawn transparently over it in the
-// dialog's text colour. Every dialog of the editor derives from it.
+// dialog's text colour. Every dialog of the editor derives from it; F1 in any
+// of them opens the manual at that editor's page (ui/HelpTopics.h).
 #include <QColor>
 #include <QDialog>
 #include <memory>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/CommandRunner.h"
+#include "ui/HelpTopics.h"
 
 class QPrinter;
 class QWidget;
@@ -24,9 +25,14 @@ public:
 
     // Registers the action of a menu entry (its handler name in the menu
     // table). The action opens the editor modally and returns whether it was
-    // closed with OK.
+    // closed with OK. While it runs, F1 in its dialogs opens the handler's
+    // page of the manual.
     void Register(std::string_view handler, CommandAction action) {
-        runner_.Register(handler, std::move(action));
+        runner_.Register(handler,
+                         [topic = std::string(handler), action = std::move(action)](const CommandArgs& a) {
+                             HelpTopicScope scope(topic);
+                             return action(a);
+                         });
         handlers_.emplace_back(handler);
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "TestUtil.h"
 #include "platform/FileOps.h"
 #include "platform/Text1252.h"
@@ -82,6 +84,26 @@ TEST(FileOps, CopyDeleteAndFolders) {
     EXPECT_TRUE(DeleteFile(a));
     EXPECT_FALSE(fs::exists(a));
     EXPECT_TRUE(DeleteFile(a));  // a missing file counts as deleted
+}
+
+// The system's reasons appear inside German messages: they are German too,
+// whatever the locale, both from errno and from the file system's errors.
+TEST(FileOps, SystemReasonsAreGerman) {
+    EXPECT_EQ(ReasonText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
+    EXPECT_EQ(ReasonText(EACCES), "Keine Berechtigung");
+    EXPECT_EQ(ReasonText(ENOSPC), "Kein Platz mehr auf dem Datentr\xC3\xA4ger");
+    EXPECT_EQ(ReasonText(EROFS), "Das Dateisystem ist schreibgesch\xC3\xBCtzt");
+    EXPECT_EQ(ReasonText(12345), "Systemfehler 12345");
+    EXPECT_EQ(ReasonText(std::make_error_code(std::errc::not_a_directory)), "Kein Verzeichnis");
+
+    v3test::TempDir dir;
+    std::string error;
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(dir.path() / "fehlt", bytes, &error));
+    EXPECT_EQ(error, "Datei oder Verzeichnis nicht gefunden");
+    v3test::WriteBytes(dir.path() / "a", "A");
+    EXPECT_FALSE(CreateFolders(dir.path() / "a" / "sub", &error));
+    EXPECT_EQ(error, "Kein Verzeichnis");
 }
 
 TEST(UserInterface, ScriptedAnswersAndDefaults) {

@@ -1,7 +1,8 @@
 // Writes the program's pictures into a folder, with the resource file that
 // lists them: JPEGS/<n>.jpg for the JPEG pictures, BITMAP/<n>.bmp for the
-// bitmaps. "--preview DIR" also writes PNG copies and a contact sheet of the
-// animation over the background.
+// bitmaps; the program's icon as ICON/voltaro3-editor.png (compiled in) and,
+// for the desktop, as icons/hicolor/<size>/apps/ (PNG sizes and SVG). "--preview DIR" also writes PNG copies
+// and a contact sheet of the animation over the background.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "Icon.h"
 #include "Pictures.h"
 
 namespace {
@@ -35,7 +37,7 @@ int main(int argc, char* argv[]) {
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
     QString preview = argc >= 4 && QString(argv[2]) == "--preview" ? QString::fromLocal8Bit(argv[3]) : QString();
-    if (!out.mkpath("JPEGS") || !out.mkpath("BITMAP")) return 1;
+    if (!out.mkpath("JPEGS") || !out.mkpath("BITMAP") || !out.mkpath("ICON")) return 1;
 
     struct Entry {
         QString name;
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
         {"BITMAP/831.bmp", v3gfx::KitShorts().convertToFormat(QImage::Format_RGB888), "BMP"},
         {"BITMAP/832.bmp", v3gfx::KitSock().convertToFormat(QImage::Format_RGB888), "BMP"},
         {"BITMAP/165.bmp", v3gfx::FlagPictures().convertToFormat(QImage::Format_RGB888), "BMP"},
+        {"ICON/voltaro3-editor.png", v3gfx::IconPicture(256), "PNG"},
     };
     for (int i = 0; i < 10; ++i)
         entries.push_back({QString("BITMAP/%1.bmp").arg(kFrameIds[i]),
@@ -60,6 +63,16 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     for (const auto& e : entries) ok &= Save(e.image, out.filePath(e.name), e.format, 92);
+
+    // The desktop's icon theme: the usual sizes as PNG and the scalable SVG.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QString("icons/hicolor/%1x%1/apps").arg(size);
+        ok &= out.mkpath(folder) &&
+              Save(v3gfx::IconPicture(size), out.filePath(folder + "/voltaro3-editor.png"), "PNG");
+    }
+    QFile svg(out.filePath("icons/hicolor/scalable/apps/voltaro3-editor.svg"));
+    ok &= out.mkpath("icons/hicolor/scalable/apps") && svg.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+          svg.write(v3gfx::IconSvg()) > 0;
 
     QFile qrc(out.filePath("pictures.qrc"));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;

@@ -42,6 +42,7 @@ void PrintHelp(std::FILE* out) {
                  "Befehle:\n");
     for (const auto& c : Commands()) std::fprintf(out, "  %-34s %s\n", c.usage, c.help);
     std::fprintf(out, "  %-34s %s\n", "--help", "diese Hilfe");
+    std::fprintf(out, "  %-34s %s\n", "--version", "gibt die Version aus");
     std::fprintf(out, "\nR\xC3\xBC" "ckgabewert: 0 Erfolg, 1 Fehler, 2 falscher Aufruf.\n");
 }
 
