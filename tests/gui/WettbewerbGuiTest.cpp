@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <set>
 
 #include "GuiTestUtil.h"
 #include "TestUtil.h"
@@ -27,6 +28,7 @@
 #include "records/EuroWM.h"
 #include "records/ExSpieler.h"
 #include "records/Land.h"
+#include "records/TurnierGruppe.h"
 #include "records/UEFA.h"
 #include "records/Verein.h"
 
@@ -199,6 +201,37 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
     sichtbar = 0;
     for (int g = 0; g < 8; ++g) sichtbar += wm.GroupButton(g)->isHidden() ? 0 : 1;
     EXPECT_EQ(sichtbar, 8);
+    // In group 3 the empty entry and a nation that plays in no group: OK
+    // names the empty position and shows its group; filled, both are stored.
+    int neu = 0;
+    QVariant vorher;
+    {
+        std::set<int> spielen;
+        for (const auto& g : Daten().WMGruppenListe)
+            for (int p = 0; p < g->GetCount(); ++p) spielen.insert(g->NationNr(p));
+        wm.GroupButton(2)->click();
+        vorher = wm.Position(0)->currentData();
+        for (int i = 1; i < wm.Position(2)->count() && !neu; ++i)
+            if (!spielen.count(wm.Position(2)->itemData(i).toInt()))
+                neu = wm.Position(2)->itemData(i).toInt();
+        ASSERT_GT(neu, 0);
+        wm.Position(0)->setCurrentIndex(0);
+        wm.Position(2)->setCurrentIndex(wm.Position(2)->findData(neu));
+        wm.GroupButton(0)->click();
+        ui.messages.clear();
+        v3test::Klick(&wm, kOkButton);
+        EXPECT_NE(wm.result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Bitte w\xC3\xA4hlen Sie eine Nation f\xC3\xBCr Position 1 in Gruppe 3 aus!\n");
+        EXPECT_TRUE(wm.GroupButton(2)->isChecked());
+        EXPECT_EQ(wm.Position(2)->currentData().toInt(), neu);
+        wm.Position(0)->setCurrentIndex(wm.Position(0)->findData(vorher));
+        v3test::Klick(&wm, kOkButton);
+        EXPECT_EQ(wm.result(), QDialog::Accepted);
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(0), vorher.toInt());
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(2), neu);
+    }
 
     // The club competition: a participant without club keeps the group shown;
     // a club twice is refused on OK.
@@ -219,6 +252,12 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
     EXPECT_NE(cl.result(), QDialog::Accepted);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text, "Der Teilnehmer 1 in Gruppe 1 ist schon in Gruppe 5 als Teilnehmer 3 vorhanden!\n");
+
+    SaveAndReload([&] {
+        ASSERT_GE(Daten().WMGruppenListe.size(), 3u);
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(0), vorher.toInt());
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(2), neu);
+    });
 }
 
 #endif

@@ -399,7 +399,12 @@ void CLaenderTurnierEditorDlg::OnGruppe(int g) {
 
 void CLaenderTurnierEditorDlg::OnOK() {
     Keep();
-    if (rules_.Ok()) accept();
+    if (rules_.Ok()) {
+        accept();
+        return;
+    }
+    // A group with an empty position is shown, so that it can be filled.
+    if (const int g = rules_.ErsteLuecke(); g >= 0 && g != shown_) Show(g);
 }
 
 }  // namespace v3
