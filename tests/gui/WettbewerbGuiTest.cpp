@@ -101,6 +101,17 @@ TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
 
         CWeltBesteSpielerDlg dlg;
         EXPECT_NE(dlg.FaehigkeitText(n)->text(), "Kein Spieler\n");
+        // The holder of ability n for a second ability: refused, the slot unchanged.
+        {
+            const int m = n == 1 ? 2 : 1;
+            const QString vorher = dlg.FaehigkeitText(m)->text();
+            dlg.waehle = [&](int, int) -> std::optional<Titelhalter> { return Titelhalter{halter, nullptr}; };
+            dlg.FaehigkeitKnopf(m)->click();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].caption, "Fehler!");
+            EXPECT_EQ(dlg.FaehigkeitText(m)->text(), vorher);
+            ui.messages.clear();
+        }
         dlg.waehle = [](int mode, int) -> std::optional<Titelhalter> {
             EXPECT_EQ(mode, kHolenFaehigkeit);
             return Titelhalter{};

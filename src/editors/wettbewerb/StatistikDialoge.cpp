@@ -182,10 +182,7 @@ void CWeltBesteSpielerDlg::Refresh() {
 }
 
 void CWeltBesteSpielerDlg::OnFaehigkeit(int n) {
-    if (auto h = waehle(kHolenFaehigkeit, n)) {
-        rules_.SetFaehigkeit(n, *h);
-        Refresh();
-    }
+    if (auto h = waehle(kHolenFaehigkeit, n); h && rules_.SetFaehigkeit(n, *h)) Refresh();
 }
 
 void CWeltBesteSpielerDlg::OnPosition(int n) {
