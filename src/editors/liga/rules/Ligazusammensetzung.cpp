@@ -469,7 +469,7 @@ std::string CLigazusammensetzung::Probleme() const {
             aMin = aMax = q;
             bPruefen = m == 1 && !restliga;
         } else if (p == 0 && m >= 2 && !restliga) {
-            aMin = 2, aMax = q;
+            aMin = kRegionalMinAufsteiger, aMax = q;
             regional = true;
         } else if (p == 1 && m >= 2 && !restliga) {
             aMin = aMax = q;

@@ -29,6 +29,9 @@ inline constexpr int32_t kFlagPokalfinalist = 128;
 inline constexpr int32_t kFlagPokalteilnehmer = 256;
 // What "Flags löschen" passes to SetStatus.
 inline constexpr int32_t kFlagsLoeschen = 0;
+// Each regional league of the first country holds at least this many
+// promoted clubs.
+inline constexpr int kRegionalMinAufsteiger = 2;
 // Number of small flag pictures.
 inline constexpr int kFlaggenBilder = 23;
 
