@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "GuiTestUtil.h"
@@ -127,7 +128,7 @@ TEST_F(SpielplanGui, ATurnedPairingNeedsItsReturnMatchTurnedAndOnlyTheLeagueFile
 TEST_F(SpielplanGui, SettingsTakeATaxRateAndACupWinnerThroughSaveAndLoad) {
     CKleinigkeitenDlg dlg;
     dlg.show();
-    EXPECT_EQ(dlg.Startjahr()->value(), 1999) << "1998 of the demo shows clamped";
+    EXPECT_EQ(dlg.Startjahr()->value(), 1998);
     dlg.Steuersatz()->setValue(25);
     std::string gewaehlt;
     v3test::WennOffen<CSpielerWechselDlg>([&](CSpielerWechselDlg* w) {
@@ -152,6 +153,37 @@ TEST_F(SpielplanGui, SettingsTakeATaxRateAndACupWinnerThroughSaveAndLoad) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Qt8(v->Name()).toStdString(), gewaehlt);
 }
+// The start year shows as stored, the question counts from what is shown,
+// and the president's birth year, pushed into range by a start year tried
+// on the way, comes back with the start year.
+TEST_F(SpielplanGui, StartYearShowsAsStoredAndThePresidentsBirthYearComesBack) {
+    CKleinigkeitenDlg dlg;
+    dlg.show();
+    auto* geburtsjahr = dlg.findChild<QSpinBox*>("Jahr");
+    ASSERT_NE(geburtsjahr, nullptr);
+    const int geburt = geburtsjahr->value();
+    ASSERT_EQ(geburt, Daten().kleinigkeiten->GeburtsDatum().year);
+    EXPECT_EQ(dlg.Startjahr()->value(), 1998);
+    dlg.Startjahr()->setValue(2050);
+    EXPECT_EQ(geburtsjahr->value(), std::max(geburt, 2050 - 70));
+    dlg.Startjahr()->setValue(1998);
+    EXPECT_EQ(geburtsjahr->value(), geburt);
+
+    // Four years on from the year shown: only the question about the leagues.
+    dlg.Startjahr()->setValue(2002);
+    v3test::Klick(&dlg, kOkButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("Jahr 2000"), std::string::npos) << ui.messages[0].text;
+
+    state->BandenSpeichern = false;
+    ASSERT_TRUE(doc.SpeichernV3Localized());
+    doc.SpeicherLoeschen();
+    ASSERT_TRUE(doc.LadenV3Localized()) << doc.LadeFehler();
+    EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 2002);
+    EXPECT_EQ(Daten().kleinigkeiten->GeburtsDatum().year, std::clamp(geburt, 2002 - 70, 2002 - 31));
+}
+
 #endif
 
 }  // namespace

@@ -120,16 +120,49 @@ TEST_F(KleinigkeitenSmall, CupWinnersAndFinalGroundsAreChecked) {
     }
 }
 
-TEST_F(KleinigkeitenSmall, AYearOutsideTheRangeIsShownClampedAndKeptUntilEntered) {
+TEST_F(KleinigkeitenSmall, AStoredYearOutsideTheRangeShowsAsItIsAndTheQuestionCountsFromIt) {
+    struct Fall {
+        int gespeichert, min, max;
+    } faelle[] = {{1998, 1998, 2050}, {2020, 1999, 2050}, {2070, 1999, 2070}};
+    for (const auto& f : faelle) {
+        Jahr(f.gespeichert);
+        KleinigkeitenRules r;
+        EXPECT_EQ(r.Startjahr(), f.gespeichert);
+        EXPECT_EQ(r.StartjahrMin(), f.min);
+        EXPECT_EQ(r.StartjahrMax(), f.max);
+    }
     Jahr(1998);
     KleinigkeitenRules r;
-    EXPECT_EQ(r.Startjahr(), 1999);
     r.sieger[kPokalDerPokalsieger] = Club(1);
     ASSERT_TRUE(r.Uebernehmen());
     EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 1998);
-    r.Startjahr(1999);
+    EXPECT_TRUE(ui.messages.empty());
+    // Four years from the year shown ask nothing, five do.
+    for (int um : {4, 5}) {
+        Jahr(1998);
+        ui.messages.clear();
+        KleinigkeitenRules s;
+        s.Startjahr(1998 + um);
+        EXPECT_TRUE(s.Uebernehmen());
+        EXPECT_EQ(ui.messages.size(), um > 4 ? 1u : 0u) << um;
+    }
+}
+
+TEST_F(KleinigkeitenSmall, ThePresidentsBirthYearFollowsTheStartYearAndComesBack) {
+    Jahr(2000);
+    CDatum geburt = Daten().kleinigkeiten->GeburtsDatum();
+    ASSERT_GE(geburt.Init(3, 4, 1950, 0, 0, 0), 0.0);
+    Daten().kleinigkeiten->GeburtsDatum(geburt);
+    KleinigkeitenRules r;
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1950);
+    r.Startjahr(2050);
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1980);
+    r.Startjahr(2000);
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1950);
+    r.Startjahr(2030);
+    ui.Answer(MsgResult::Yes);
     ASSERT_TRUE(r.Uebernehmen());
-    EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 1999);
+    EXPECT_EQ(Daten().kleinigkeiten->GeburtsDatum().year, 1960);
 }
 
 TEST_F(KleinigkeitenSmall, AgesAreBroughtIntoRangeByAgeNotByBirthYear) {

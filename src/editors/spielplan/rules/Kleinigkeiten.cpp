@@ -193,14 +193,19 @@ std::unique_ptr<CLiga> NeueLiga(const CLiga* vorbild, const char* name, const ch
 
 KleinigkeitenRules::KleinigkeitenRules() {
     const CKleinigkeiten& k = KleinigkeitenRecord();
-    startjahr_ = std::clamp(int(k.Saisonstartjahr()), kStartjahrMin, kStartjahrMax);
+    const int gelesen = k.Saisonstartjahr();
+    if (gelesen >= CKleinigkeiten::kMinJahr && gelesen <= CKleinigkeiten::kMaxJahr) {
+        startjahrMin_ = std::min(kStartjahrMin, gelesen);
+        startjahrMax_ = std::max(kStartjahrMax, gelesen);
+    }
+    startjahr_ = std::clamp(gelesen, startjahrMin_, startjahrMax_);
     steuersatz_ = std::clamp(k.TaxRate(), 0, kSteuersatzMax);
     auswechslungen_ = std::clamp(int(k.FriendlySubstitutions()), kAuswechslungenMin, kAuswechslungenMax);
     name = k.Nachname();
     vorname = k.Vorname();
     tag = std::clamp(k.GeburtsDatum().day, 1, 31);
     monat = std::clamp(k.GeburtsDatum().month, 1, 12);
-    jahr = std::clamp(k.GeburtsDatum().year, GeburtsjahrMin(), GeburtsjahrMax());
+    jahr = k.GeburtsDatum().year;
     const CUEFA& u = RanglisteRecord();
     for (int i = 0; i < 3; ++i) sieger[size_t(i)] = WahlAusRangliste(u.SecondBlock(i, 0), u.SecondBlock(i, 1));
     for (size_t i = 0; i < finale.size(); ++i)
@@ -208,7 +213,7 @@ KleinigkeitenRules::KleinigkeitenRules() {
 }
 
 void KleinigkeitenRules::Startjahr(int jahrNeu) {
-    startjahr_ = std::clamp(jahrNeu, kStartjahrMin, kStartjahrMax);
+    startjahr_ = std::clamp(jahrNeu, startjahrMin_, startjahrMax_);
     jahrEingegeben_ = true;
 }
 
@@ -220,8 +225,8 @@ std::string KleinigkeitenRules::VereinName(const VereinWahl& wahl) {
 bool KleinigkeitenRules::Uebernehmen() {
     CKleinigkeiten& k = KleinigkeitenRecord();
     const int alt = k.Saisonstartjahr();
-    // A year read from the file outside the editor's range is only shown
-    // clamped; it is written when the user enters a year.
+    // A year read from the file that the record cannot hold rightly is only
+    // shown clamped; it is written when the user enters a year.
     const int neu = jahrEingegeben_ ? startjahr_ : alt;
     if (std::abs(neu - alt) > kStartjahrOhneFrage &&
         App().ui->MessageBox("Bitte beachten Sie, daß durch die Änderung des Startspieljahres erhebliche Änderungen "
@@ -272,8 +277,7 @@ bool KleinigkeitenRules::Uebernehmen() {
     k.TaxRate(steuersatz_);
     k.FriendlySubstitutions(auswechslungen_);
     CDatum geburt = k.GeburtsDatum();
-    if (geburt.Init(tag, monat, std::clamp(jahr, GeburtsjahrMin(), GeburtsjahrMax()), 0, 0, 0) >= 0.0)
-        k.GeburtsDatum(geburt);
+    if (geburt.Init(tag, monat, GeburtsjahrGezeigt(), 0, 0, 0) >= 0.0) k.GeburtsDatum(geburt);
     k.Nachname(name);
     k.Vorname(vorname);
 
