@@ -153,6 +153,30 @@ TEST_F(WettbewerbeTest, RankingSortsByFiveSeasonsAndKeepsTheOrderOfEqualPoints) 
     EXPECT_EQ(rec.Nation(2), 8);
 }
 
+// A ranking stored in another order is shown sorted, but without a change
+// "Übernehmen" leaves the record as it is; a change writes it sorted.
+TEST_F(WettbewerbeTest, RankingWithoutAChangeLeavesTheRecordAlone) {
+    CUEFA rec;
+    for (int p = 0; p < CUEFA::kPlaetze; ++p) {
+        rec.Nation(p, p + 1);
+        for (int s = 0; s < 6; ++s) rec.Points(p, s, p % 5);  // not sorted by points
+    }
+    const CUEFA vorher = rec;
+    UEFAWertung w(rec);
+    ASSERT_EQ(w.Zeilen()[0].nation, 5);
+    w.ApplyTo(rec);
+    EXPECT_TRUE(rec == vorher);
+
+    ASSERT_GE(w.Change(36, {1, 1, 1, 1, 1, 1}), 0);
+    w.ApplyTo(rec);
+    EXPECT_EQ(rec.Nation(0), 5);
+    for (int p = 1; p < CUEFA::kPlaetze; ++p) {
+        int a = 0, b = 0;
+        for (int s = 0; s < 5; ++s) a += rec.Points(p - 1, s), b += rec.Points(p, s);
+        EXPECT_GE(a, b) << p;
+    }
+}
+
 TEST_F(WettbewerbeTest, NationalCompetitionRowsAndLimits) {
     AddCountry(3);
     AddCountry(6);

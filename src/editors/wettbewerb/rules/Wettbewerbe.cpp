@@ -177,6 +177,7 @@ UEFAWertung::UEFAWertung(const CUEFA& record) {
         zeilen_.push_back(z);
     }
     Sort();
+    geoeffnet_ = zeilen_;
 }
 
 void UEFAWertung::Sort() {
@@ -212,6 +213,8 @@ int UEFAWertung::Change(int i, const std::array<int, kSaisons>& werte) {
 }
 
 void UEFAWertung::ApplyTo(CUEFA& record) const {
+    // Nothing changed: a record stored in another order than the points give keeps its bytes.
+    if (zeilen_ == geoeffnet_) return;
     for (size_t p = 0; p < zeilen_.size() && p < size_t(CUEFA::kPlaetze); ++p) {
         record.Nation(int(p), zeilen_[p].nation);
         for (int s = 0; s < kSaisons; ++s) record.Points(int(p), s, zeilen_[p].werte[size_t(s)]);

@@ -116,6 +116,7 @@ public:
         int nation = 0;
         std::array<int, kSaisons> werte{};  // six years ago .. last season
         int Punkte() const;                   // the first five values
+        bool operator==(const Zeile&) const = default;
     };
 
     UEFAWertung();  // from the data set's ranking record
@@ -127,13 +128,15 @@ public:
     // New values of line i (each 0..99, refused otherwise); the list is
     // sorted again. Returns the line's new position, or -1 when refused.
     int Change(int i, const std::array<int, kSaisons>& werte);
-    // Writes every line, in its order, into the record.
+    // Writes every line, in its order, into the record; lines as they were
+    // shown on opening leave the record as it is, in the order it has.
     void ApplyTo(CUEFA& record) const;
     void Apply() const;
 
 private:
     void Sort();
     std::vector<Zeile> zeilen_;
+    std::vector<Zeile> geoeffnet_;  // the lines as shown on opening
 };
 
 }  // namespace v3
