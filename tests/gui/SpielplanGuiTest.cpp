@@ -79,6 +79,7 @@ TEST_F(SpielplanGui, ATurnedPairingNeedsItsReturnMatchTurnedAndOnlyTheLeagueFile
     CSpielplanAuswahlDlg auswahl(0);
     ASSERT_EQ(auswahl.Liste()->count(), 6);
     v3test::WennOffen<CSpielplanAendernDlg>([&](CSpielplanAendernDlg* dlg) {
+        EXPECT_LE(dlg->width(), 640) << "the program's window is 640 pixels wide";
         EXPECT_FALSE(dlg->Trenner(8)->isHidden());
         EXPECT_TRUE(dlg->Trenner(9)->isHidden());
         EXPECT_TRUE(dlg->SpieltagKnopf(33)->isEnabled());

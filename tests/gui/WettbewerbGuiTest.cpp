@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -69,6 +71,14 @@ protected:
     ScriptedUserInterface ui;
     CEDITORDoc doc;
 };
+
+// Whether a line edit shows its whole text.
+bool GanzSichtbar(QLineEdit* feld) {
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    const QRect innen = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    return feld->fontMetrics().horizontalAdvance(feld->text()) + 4 <= innen.width();
+}
 
 // One load of the demo for the editors that change the data set: each driven
 // through its widgets and closed with OK, then one save and read-back.
@@ -137,6 +147,12 @@ TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
         v3test::Klick(&dlg, kOkButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     }
+    {
+        CInternationaleWettbewerbeDlg dlg;
+        dlg.show();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(GanzSichtbar(dlg.Feld(i))) << dlg.Feld(i)->text().toStdString();
+    }
     CWMEMDlg hosts;
     ASSERT_EQ(hosts.List()->count(), 50);
     hosts.List()->setCurrentRow(1);
@@ -195,6 +211,14 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
         ASSERT_NE(meiste, nullptr);
         EXPECT_TRUE(meiste->isReadOnly());
         EXPECT_FALSE(meiste->text().isEmpty());
+        // The oldest player and his club are shown whole.
+        dlg.show();
+        for (const char* name : {"Oldie", "OldieVerein"}) {
+            auto* feld = dlg.findChild<QLineEdit*>(name);
+            ASSERT_NE(feld, nullptr) << name;
+            EXPECT_FALSE(feld->text().isEmpty()) << name;
+            EXPECT_TRUE(GanzSichtbar(feld)) << name << ": " << feld->text().toStdString();
+        }
         EXPECT_EQ(dlg.findChild<QAbstractButton*>(kCancelButton), nullptr);
     }
     CLaenderTurnierEditorDlg em(1);

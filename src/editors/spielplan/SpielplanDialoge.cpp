@@ -150,7 +150,7 @@ CSpielplanAendernDlg::CSpielplanAendernDlg(int land, int ligaIndex, const CLiga&
         auto* k = new QPushButton(QString::number(d + 1), tageBox);
         k->setObjectName(QString("Spieltag%1").arg(d + 1));
         k->setCheckable(true);
-        k->setFixedWidth(26);
+        k->setFixedWidth(24);  // 23 in a row: the editor fits into the program's 640 pixels
         k->setEnabled(d < rules_.Spieltage());
         spieltagGruppe_->addButton(k, d);
         tage->addWidget(k, d / 23, d % 23);

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/AppState.h"
 #include "ui/TabStopDelegate.h"
@@ -30,10 +31,15 @@ void WbOkCancel(QDialog* dlg, QBoxLayout* layout, F onOk, const QString& okText 
     QObject::connect(ok, &QPushButton::clicked, dlg, onOk);
 }
 
+// A name field wide enough for its longest name, showing its beginning.
 QLineEdit* WbFeld(QWidget* parent, const std::string& text, int maxLen, const QString& name) {
     auto* e = new QLineEdit(Qt8(text), parent);
     e->setMaxLength(maxLen);
     e->setObjectName(name);
+    const QFontMetrics fm = e->fontMetrics();
+    e->setMinimumWidth(
+        std::max(fm.horizontalAdvance(QString(maxLen, QChar('n'))), fm.horizontalAdvance(e->text())) + 16);
+    e->setCursorPosition(0);
     return e;
 }
 
