@@ -138,10 +138,15 @@ TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
         CNationaleWettbewerbeDlg dlg(1);
         ASSERT_NE(dlg.Name(0), nullptr);
         dlg.Name(0)->setText("Oberliga");
-        dlg.Pokal()->setText("P");  // too short: refused, the dialog stays open
+        dlg.Pokal()->setText("P");  // too short: refused, the dialog stays open on the field named
+        dlg.Name(0)->setFocus();
         v3test::Klick(&dlg, kOkButton);
         EXPECT_NE(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(ui.messages.size(), 1u);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Bitte in das Feld \xE2\x80\x9EName des Pokals\xE2\x80\x9C mindestens 2 Zeichen eingeben.");
+        EXPECT_EQ(dlg.focusWidget(), dlg.Pokal());
+        EXPECT_EQ(dlg.Pokal()->selectedText(), "P");
         ui.messages.clear();
         dlg.Pokal()->setText("Landespokal");
         v3test::Klick(&dlg, kOkButton);

@@ -43,6 +43,12 @@ QLineEdit* WbFeld(QWidget* parent, const std::string& text, int maxLen, const QS
     return e;
 }
 
+// The field a length message named: focused, its text selected for typing over.
+void WbFeldZeigen(QLineEdit* feld) {
+    feld->setFocus();
+    feld->selectAll();
+}
+
 void WbTabStops(QListWidget* list, std::vector<int> stops) {
     list->setItemDelegate(new CTabStopDelegate(std::move(stops), list));
 }
@@ -92,7 +98,14 @@ void CNationaleWettbewerbeDlg::OnOK() {
     auto p = Text1252(pokal_);
     if (!p) return;
     rules_.pokal = *p;
-    if (rules_.Ok()) accept();
+    if (rules_.Ok()) {
+        accept();
+        return;
+    }
+    const int f = rules_.Fehlerfeld();
+    WbFeldZeigen(f == int(2 * namen_.size()) ? pokal_
+                 : f % 2 == 0                ? namen_[size_t(f / 2)]
+                                             : kuerzel_[size_t(f / 2)]);
 }
 
 // ---------------------------------------------------------------- international competitions
@@ -101,11 +114,10 @@ CInternationaleWettbewerbeDlg::CInternationaleWettbewerbeDlg(QWidget* parent) : 
     setWindowTitle("Internationale Wettbewerbe");
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    const char* labels[2] = {"Meisterwettbewerb", "Pokal des europ\xC3\xA4ischen Verbandes"};
     for (int i = 0; i < 2; ++i) {
         felder_[size_t(i)] = WbFeld(this, rules_.namen[size_t(i)], InternationaleWettbewerbe::kMaxName,
                                     i == 0 ? "Meisterwettbewerb" : "Verbandspokal");
-        auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
+        auto* label = new QLabel(QString::fromUtf8(InternationaleWettbewerbe::Label(i)), this);
         label->setBuddy(felder_[size_t(i)]);
         grid->addWidget(label, i, 0);
         grid->addWidget(felder_[size_t(i)], i, 1);
@@ -121,6 +133,8 @@ void CInternationaleWettbewerbeDlg::OnOK() {
         rules_.namen[size_t(i)] = *t;
     }
     if (rules_.Ok()) accept();
+    else if (rules_.Fehlerfeld() >= 0)
+        WbFeldZeigen(felder_[size_t(rules_.Fehlerfeld())]);
 }
 
 // ---------------------------------------------------------------- championship hosts

@@ -19,8 +19,9 @@ const CNation* NationByNumber(int nr);
 std::string NationNameOf(int nr);
 
 // Checks a typed name against its length limits; outside them the user is
-// told ("Achtung!") and the result is false.
-bool NameLengthOk(const std::string& text, int minLen, int maxLen);
+// told which field (its label `feld`, UTF-8) needs how many characters
+// ("Achtung!") and the result is false.
+bool NameLengthOk(const std::string& text, int minLen, int maxLen, const std::string& feld);
 
 // ---- "Nationale Wettbewerbe" ----
 
@@ -46,9 +47,13 @@ public:
     // Checks every length (the first field outside its limits is reported and
     // nothing is stored), then stores names, short names and the cup name.
     bool Ok();
+    // The field Ok refused: 2 * row for a name, 2 * row + 1 for a short name,
+    // 2 * rows for the cup; -1 when none was.
+    int Fehlerfeld() const { return fehlerfeld_; }
 
 private:
     int land_;
+    int fehlerfeld_ = -1;
 };
 
 // ---- "Internationale Wettbewerbe" ----
@@ -58,7 +63,14 @@ public:
     static constexpr int kMinName = 2, kMaxName = 20;
     InternationaleWettbewerbe();
     std::array<std::string, 2> namen;  // champions' competition, association's cup
+    // The labels of the two fields (UTF-8).
+    static const char* Label(int i);
     bool Ok();
+    // The field Ok refused (0 or 1), -1 when none was.
+    int Fehlerfeld() const { return fehlerfeld_; }
+
+private:
+    int fehlerfeld_ = -1;
 };
 
 // ---- "Europa- und Weltmeisterschaften" ----
