@@ -154,6 +154,49 @@ TEST_F(SpielplanGui, SettingsTakeATaxRateAndACupWinnerThroughSaveAndLoad) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Qt8(v->Name()).toStdString(), gewaehlt);
 }
+// A matchday that a damaged file left invalid: OK shows it first and then
+// warns, so the warning speaks of the matchday on the screen.
+TEST_F(SpielplanGui, TheDamagedMatchdayIsShownBeforeTheWarning) {
+    CLiga liga = *Daten().AlleLaender[0]->Ligen()[0];
+    liga.Fixture(4, 0, liga.Fixture(4, 2));  // matchday 5: one club twice
+    struct Zeuge : ScriptedUserInterface {
+        std::function<void()> beiMeldung;
+        MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                             MsgIcon icon) override {
+            if (beiMeldung) beiMeldung();
+            return ScriptedUserInterface::MessageBox(text, caption, buttons, icon);
+        }
+    } zeuge;
+    state->SetUserInterface(&zeuge);
+    CSpielplanAendernDlg dlg(0, 0, liga);
+    dlg.show();
+    int gezeigt = -1;
+    zeuge.beiMeldung = [&] {
+        for (int d = 0; d < 34; ++d)
+            if (dlg.SpieltagKnopf(d)->isChecked()) gezeigt = d;
+    };
+    v3test::Klick(&dlg, kOkButton);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(zeuge.messages.size(), 1u);
+    EXPECT_EQ(zeuge.messages[0].text, kPaarungenFestlegen);
+    EXPECT_EQ(gezeigt, 4);
+    EXPECT_TRUE(dlg.SpieltagKnopf(4)->isChecked());
+    EXPECT_GT(dlg.OhneGegner()->count(), 0) << "the club shown twice lacks its field";
+
+    // Repaired through the editor, OK passes and the league saves.
+    dlg.Feld(0)->click();
+    while (dlg.OhneGegner()->count() > 0) ListeKlicken(dlg.OhneGegner(), 0);
+    zeuge.messages.clear();
+    v3test::Klick(&dlg, kOkButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << (zeuge.messages.empty() ? "" : zeuge.messages[0].text);
+    *Daten().AlleLaender[0]->Ligen()[0] = dlg.Rules().Ergebnis();
+    state->BandenSpeichern = false;
+    ASSERT_TRUE(doc.SpeichernV3Localized());
+    doc.SpeicherLoeschen();
+    ASSERT_TRUE(doc.LadenV3Localized()) << doc.LadeFehler();
+    state->SetUserInterface(&ui);
+}
+
 // The start year shows as stored, the question counts from what is shown,
 // and the president's birth year, pushed into range by a start year tried
 // on the way, comes back with the start year.

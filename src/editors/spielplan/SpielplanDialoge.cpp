@@ -162,6 +162,7 @@ CSpielplanAendernDlg::CSpielplanAendernDlg(int land, int ligaIndex, const CLiga&
     });
     layout->addWidget(tageBox);
     SpielplanKnoepfe(this, layout, "OK");
+    rules_.anzeigen = [this] { Zeigen(); };
     Zeigen();
 }
 
