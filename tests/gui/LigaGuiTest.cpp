@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -194,6 +197,65 @@ TEST(LigaGui, ExchangingAPromotedAndARelegatedClubIsSavedAndReadBack) {
     int zahlen = 0;
     for (size_t i = 0; i < 18; ++i) zahlen += (alt0[i] != liga0[i]) + (alt1[i] != liga1[i]);
     EXPECT_EQ(geaenderteZeilen, 2 + zahlen);
+}
+
+// Lines of the league list dropped on another line: every selected line
+// moves, in its order, behind the line dropped on. Where the country has no
+// league system nothing reorders, by mouse or by key, and the note says so.
+TEST(LigaGui, DroppingSeveralLinesMovesThemAllAndNothingMovesWithoutALeagueSystem) {
+    v3test::DemoInstallation demo;
+    std::vector<int> erwartet;
+    {
+        LigaDemo d(demo.path());
+        ASSERT_TRUE(App().LadenOk);
+        App().AktuellesLand = 0;
+        CLigazusammensetzungDlg dlg(*Daten().AlleLaender[0], 0, nullptr);
+        dlg.show();
+        auto& r = dlg.Regeln();
+        QListWidget* liga = dlg.LigaListe();
+        const std::vector<int> alt = r.Liga(0);
+        liga->clearSelection();
+        liga->setCurrentRow(6);
+        liga->item(3)->setSelected(true);
+        static_cast<CLigaListe*>(liga)->Ablegen(liga->visualItemRect(liga->item(10)).center());
+        for (int i = 0; i < int(alt.size()); ++i)
+            if (i != 3 && i != 6) erwartet.push_back(alt[size_t(i)]);
+        erwartet.insert(erwartet.begin() + 9, {alt[3], alt[6]});
+        EXPECT_EQ(r.Liga(0), erwartet);
+        EXPECT_TRUE(liga->item(9)->isSelected());
+        EXPECT_TRUE(liga->item(10)->isSelected());
+        // Alt+Up takes both one line up.
+        QTest::keyClick(liga, Qt::Key_Up, Qt::AltModifier);
+        std::rotate(erwartet.begin() + 8, erwartet.begin() + 9, erwartet.begin() + 11);
+        EXPECT_EQ(r.Liga(0), erwartet);
+        EXPECT_TRUE(liga->item(8)->isSelected() && liga->item(9)->isSelected());
+        auto* hinweis = dlg.findChild<QLabel*>("Hinweis");
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->text().contains("Drag&Drop"));
+        dlg.findChild<QPushButton*>(kOkButton)->click();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted)
+            << (d.ui.messages.empty() ? "" : d.ui.messages.back().text);
+
+        App().AktuellesLand = 11;
+        CLand& weiteres = *Daten().AlleLaender[11];
+        CLigazusammensetzungDlg ohne(weiteres, 1, nullptr);
+        ohne.show();
+        const std::vector<int> reihe = ohne.Regeln().Liga(0);
+        ohne.LigaListe()->setCurrentRow(2);
+        QTest::keyClick(ohne.LigaListe(), Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(ohne.LigaListe(), Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(ohne.LigaListe(), Qt::Key_Up, Qt::AltModifier);
+        static_cast<CLigaListe*>(ohne.LigaListe())
+            ->Ablegen(ohne.LigaListe()->visualItemRect(ohne.LigaListe()->item(5)).center());
+        EXPECT_EQ(ohne.Regeln().Liga(0), reihe);
+        ASSERT_NE(ohne.findChild<QLabel*>("Hinweis"), nullptr);
+        EXPECT_FALSE(ohne.findChild<QLabel*>("Hinweis")->text().contains("Drag"));
+        ASSERT_TRUE(d.doc->SpeichernV3Localized());
+    }
+    LigaDemo d(demo.path());
+    ASSERT_TRUE(App().LadenOk);
+    const CLiga& erste = *Daten().AlleLaender[0]->Ligen()[0];
+    for (int i = 0; i < erste.Size(); ++i) EXPECT_EQ(erste.ClubNumber(i), erwartet[size_t(i)]) << i;
 }
 
 TEST(LigaGui, HandbuchBild) {

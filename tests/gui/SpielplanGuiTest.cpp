@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "GuiTestUtil.h"
@@ -78,6 +79,7 @@ TEST_F(SpielplanGui, ATurnedPairingNeedsItsReturnMatchTurnedAndOnlyTheLeagueFile
     CSpielplanAuswahlDlg auswahl(0);
     ASSERT_EQ(auswahl.Liste()->count(), 6);
     v3test::WennOffen<CSpielplanAendernDlg>([&](CSpielplanAendernDlg* dlg) {
+        EXPECT_LE(dlg->width(), 640) << "the program's window is 640 pixels wide";
         EXPECT_FALSE(dlg->Trenner(8)->isHidden());
         EXPECT_TRUE(dlg->Trenner(9)->isHidden());
         EXPECT_TRUE(dlg->SpieltagKnopf(33)->isEnabled());
@@ -127,7 +129,7 @@ TEST_F(SpielplanGui, ATurnedPairingNeedsItsReturnMatchTurnedAndOnlyTheLeagueFile
 TEST_F(SpielplanGui, SettingsTakeATaxRateAndACupWinnerThroughSaveAndLoad) {
     CKleinigkeitenDlg dlg;
     dlg.show();
-    EXPECT_EQ(dlg.Startjahr()->value(), 1999) << "1998 of the demo shows clamped";
+    EXPECT_EQ(dlg.Startjahr()->value(), 1998);
     dlg.Steuersatz()->setValue(25);
     std::string gewaehlt;
     v3test::WennOffen<CSpielerWechselDlg>([&](CSpielerWechselDlg* w) {
@@ -152,6 +154,80 @@ TEST_F(SpielplanGui, SettingsTakeATaxRateAndACupWinnerThroughSaveAndLoad) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Qt8(v->Name()).toStdString(), gewaehlt);
 }
+// A matchday that a damaged file left invalid: OK shows it first and then
+// warns, so the warning speaks of the matchday on the screen.
+TEST_F(SpielplanGui, TheDamagedMatchdayIsShownBeforeTheWarning) {
+    CLiga liga = *Daten().AlleLaender[0]->Ligen()[0];
+    liga.Fixture(4, 0, liga.Fixture(4, 2));  // matchday 5: one club twice
+    struct Zeuge : ScriptedUserInterface {
+        std::function<void()> beiMeldung;
+        MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                             MsgIcon icon) override {
+            if (beiMeldung) beiMeldung();
+            return ScriptedUserInterface::MessageBox(text, caption, buttons, icon);
+        }
+    } zeuge;
+    state->SetUserInterface(&zeuge);
+    CSpielplanAendernDlg dlg(0, 0, liga);
+    dlg.show();
+    int gezeigt = -1;
+    zeuge.beiMeldung = [&] {
+        for (int d = 0; d < 34; ++d)
+            if (dlg.SpieltagKnopf(d)->isChecked()) gezeigt = d;
+    };
+    v3test::Klick(&dlg, kOkButton);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(zeuge.messages.size(), 1u);
+    EXPECT_EQ(zeuge.messages[0].text, kPaarungenFestlegen);
+    EXPECT_EQ(gezeigt, 4);
+    EXPECT_TRUE(dlg.SpieltagKnopf(4)->isChecked());
+    EXPECT_GT(dlg.OhneGegner()->count(), 0) << "the club shown twice lacks its field";
+
+    // Repaired through the editor, OK passes and the league saves.
+    dlg.Feld(0)->click();
+    while (dlg.OhneGegner()->count() > 0) ListeKlicken(dlg.OhneGegner(), 0);
+    zeuge.messages.clear();
+    v3test::Klick(&dlg, kOkButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << (zeuge.messages.empty() ? "" : zeuge.messages[0].text);
+    *Daten().AlleLaender[0]->Ligen()[0] = dlg.Rules().Ergebnis();
+    state->BandenSpeichern = false;
+    ASSERT_TRUE(doc.SpeichernV3Localized());
+    doc.SpeicherLoeschen();
+    ASSERT_TRUE(doc.LadenV3Localized()) << doc.LadeFehler();
+    state->SetUserInterface(&ui);
+}
+
+// The start year shows as stored, the question counts from what is shown,
+// and the president's birth year, pushed into range by a start year tried
+// on the way, comes back with the start year.
+TEST_F(SpielplanGui, StartYearShowsAsStoredAndThePresidentsBirthYearComesBack) {
+    CKleinigkeitenDlg dlg;
+    dlg.show();
+    auto* geburtsjahr = dlg.findChild<QSpinBox*>("Jahr");
+    ASSERT_NE(geburtsjahr, nullptr);
+    const int geburt = geburtsjahr->value();
+    ASSERT_EQ(geburt, Daten().kleinigkeiten->GeburtsDatum().year);
+    EXPECT_EQ(dlg.Startjahr()->value(), 1998);
+    dlg.Startjahr()->setValue(2050);
+    EXPECT_EQ(geburtsjahr->value(), std::max(geburt, 2050 - 70));
+    dlg.Startjahr()->setValue(1998);
+    EXPECT_EQ(geburtsjahr->value(), geburt);
+
+    // Four years on from the year shown: only the question about the leagues.
+    dlg.Startjahr()->setValue(2002);
+    v3test::Klick(&dlg, kOkButton);
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("Jahr 2000"), std::string::npos) << ui.messages[0].text;
+
+    state->BandenSpeichern = false;
+    ASSERT_TRUE(doc.SpeichernV3Localized());
+    doc.SpeicherLoeschen();
+    ASSERT_TRUE(doc.LadenV3Localized()) << doc.LadeFehler();
+    EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 2002);
+    EXPECT_EQ(Daten().kleinigkeiten->GeburtsDatum().year, std::clamp(geburt, 2002 - 70, 2002 - 31));
+}
+
 #endif
 
 }  // namespace

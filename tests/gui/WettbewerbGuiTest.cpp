@@ -11,9 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <set>
 
 #include "GuiTestUtil.h"
 #include "TestUtil.h"
@@ -27,6 +30,7 @@
 #include "records/EuroWM.h"
 #include "records/ExSpieler.h"
 #include "records/Land.h"
+#include "records/TurnierGruppe.h"
 #include "records/UEFA.h"
 #include "records/Verein.h"
 
@@ -68,6 +72,14 @@ protected:
     CEDITORDoc doc;
 };
 
+// Whether a line edit shows its whole text.
+bool GanzSichtbar(QLineEdit* feld) {
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    const QRect innen = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld);
+    return feld->fontMetrics().horizontalAdvance(feld->text()) + 4 <= innen.width();
+}
+
 // One load of the demo for the editors that change the data set: each driven
 // through its widgets and closed with OK, then one save and read-back.
 TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
@@ -99,6 +111,17 @@ TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
 
         CWeltBesteSpielerDlg dlg;
         EXPECT_NE(dlg.FaehigkeitText(n)->text(), "Kein Spieler\n");
+        // The holder of ability n for a second ability: refused, the slot unchanged.
+        {
+            const int m = n == 1 ? 2 : 1;
+            const QString vorher = dlg.FaehigkeitText(m)->text();
+            dlg.waehle = [&](int, int) -> std::optional<Titelhalter> { return Titelhalter{halter, nullptr}; };
+            dlg.FaehigkeitKnopf(m)->click();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].caption, "Fehler!");
+            EXPECT_EQ(dlg.FaehigkeitText(m)->text(), vorher);
+            ui.messages.clear();
+        }
         dlg.waehle = [](int mode, int) -> std::optional<Titelhalter> {
             EXPECT_EQ(mode, kHolenFaehigkeit);
             return Titelhalter{};
@@ -115,14 +138,25 @@ TEST_F(WettbewerbGui, EditorsChangeTheDataSetThroughTheirWidgets) {
         CNationaleWettbewerbeDlg dlg(1);
         ASSERT_NE(dlg.Name(0), nullptr);
         dlg.Name(0)->setText("Oberliga");
-        dlg.Pokal()->setText("P");  // too short: refused, the dialog stays open
+        dlg.Pokal()->setText("P");  // too short: refused, the dialog stays open on the field named
+        dlg.Name(0)->setFocus();
         v3test::Klick(&dlg, kOkButton);
         EXPECT_NE(dlg.result(), QDialog::Accepted);
-        EXPECT_EQ(ui.messages.size(), 1u);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Bitte in das Feld \xE2\x80\x9EName des Pokals\xE2\x80\x9C mindestens 2 Zeichen eingeben.");
+        EXPECT_EQ(dlg.focusWidget(), dlg.Pokal());
+        EXPECT_EQ(dlg.Pokal()->selectedText(), "P");
         ui.messages.clear();
         dlg.Pokal()->setText("Landespokal");
         v3test::Klick(&dlg, kOkButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    {
+        CInternationaleWettbewerbeDlg dlg;
+        dlg.show();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(GanzSichtbar(dlg.Feld(i))) << dlg.Feld(i)->text().toStdString();
     }
     CWMEMDlg hosts;
     ASSERT_EQ(hosts.List()->count(), 50);
@@ -182,6 +216,14 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
         ASSERT_NE(meiste, nullptr);
         EXPECT_TRUE(meiste->isReadOnly());
         EXPECT_FALSE(meiste->text().isEmpty());
+        // The oldest player and his club are shown whole.
+        dlg.show();
+        for (const char* name : {"Oldie", "OldieVerein"}) {
+            auto* feld = dlg.findChild<QLineEdit*>(name);
+            ASSERT_NE(feld, nullptr) << name;
+            EXPECT_FALSE(feld->text().isEmpty()) << name;
+            EXPECT_TRUE(GanzSichtbar(feld)) << name << ": " << feld->text().toStdString();
+        }
         EXPECT_EQ(dlg.findChild<QAbstractButton*>(kCancelButton), nullptr);
     }
     CLaenderTurnierEditorDlg em(1);
@@ -199,6 +241,37 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
     sichtbar = 0;
     for (int g = 0; g < 8; ++g) sichtbar += wm.GroupButton(g)->isHidden() ? 0 : 1;
     EXPECT_EQ(sichtbar, 8);
+    // In group 3 the empty entry and a nation that plays in no group: OK
+    // names the empty position and shows its group; filled, both are stored.
+    int neu = 0;
+    QVariant vorher;
+    {
+        std::set<int> spielen;
+        for (const auto& g : Daten().WMGruppenListe)
+            for (int p = 0; p < g->GetCount(); ++p) spielen.insert(g->NationNr(p));
+        wm.GroupButton(2)->click();
+        vorher = wm.Position(0)->currentData();
+        for (int i = 1; i < wm.Position(2)->count() && !neu; ++i)
+            if (!spielen.count(wm.Position(2)->itemData(i).toInt()))
+                neu = wm.Position(2)->itemData(i).toInt();
+        ASSERT_GT(neu, 0);
+        wm.Position(0)->setCurrentIndex(0);
+        wm.Position(2)->setCurrentIndex(wm.Position(2)->findData(neu));
+        wm.GroupButton(0)->click();
+        ui.messages.clear();
+        v3test::Klick(&wm, kOkButton);
+        EXPECT_NE(wm.result(), QDialog::Accepted);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Bitte w\xC3\xA4hlen Sie eine Nation f\xC3\xBCr Position 1 in Gruppe 3 aus!\n");
+        EXPECT_TRUE(wm.GroupButton(2)->isChecked());
+        EXPECT_EQ(wm.Position(2)->currentData().toInt(), neu);
+        wm.Position(0)->setCurrentIndex(wm.Position(0)->findData(vorher));
+        v3test::Klick(&wm, kOkButton);
+        EXPECT_EQ(wm.result(), QDialog::Accepted);
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(0), vorher.toInt());
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(2), neu);
+    }
 
     // The club competition: a participant without club keeps the group shown;
     // a club twice is refused on OK.
@@ -219,6 +292,12 @@ TEST_F(WettbewerbGui, StatisticsAndGroupEditors) {
     EXPECT_NE(cl.result(), QDialog::Accepted);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text, "Der Teilnehmer 1 in Gruppe 1 ist schon in Gruppe 5 als Teilnehmer 3 vorhanden!\n");
+
+    SaveAndReload([&] {
+        ASSERT_GE(Daten().WMGruppenListe.size(), 3u);
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(0), vorher.toInt());
+        EXPECT_EQ(Daten().WMGruppenListe[2]->NationNr(2), neu);
+    });
 }
 
 #endif

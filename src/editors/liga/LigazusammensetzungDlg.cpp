@@ -37,27 +37,45 @@ std::vector<int> AusgewaehlteZeilen(const QListWidget* liste) {
 }  // namespace
 
 CLigaListe::CLigaListe(QWidget* parent) : QListWidget(parent) {
-    setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Verschiebbar(true);
+}
+
+void CLigaListe::Verschiebbar(bool an) {
+    verschiebbar_ = an;
+    setDragDropMode(an ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+}
+
+std::vector<int> CLigaListe::Gezogen() const {
+    std::vector<int> zeilen = AusgewaehlteZeilen(this);
+    if (zeilen.empty() && currentRow() >= 0) zeilen.push_back(currentRow());
+    return zeilen;
 }
 
 void CLigaListe::dropEvent(QDropEvent* event) {
-    const int von = currentRow();
-    const QModelIndex ziel = indexAt(event->position().toPoint());
-    const int nach = ziel.isValid() ? ziel.row() : count() - 1;
-    // The rules move the club and its fixtures; the list is filled again.
+    // The rules move the clubs and their fixtures; the list is filled again.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    if (von >= 0 && nach >= 0 && von != nach) emit Verschoben(von, nach);
+    Ablegen(event->position().toPoint());
+}
+
+void CLigaListe::Ablegen(const QPoint& wo) {
+    const std::vector<int> zeilen = Gezogen();
+    const QModelIndex ziel = indexAt(wo);
+    const int nach = ziel.isValid() ? ziel.row() : count() - 1;
+    if (verschiebbar_ && !zeilen.empty() && nach >= 0) emit Verschoben(zeilen, nach);
 }
 
 void CLigaListe::keyPressEvent(QKeyEvent* event) {
-    const int von = currentRow();
-    if (event->modifiers() == Qt::AltModifier && von >= 0 &&
+    const std::vector<int> zeilen = Gezogen();
+    if (event->modifiers() == Qt::AltModifier &&
         (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        const int nach = event->key() == Qt::Key_Up ? von - 1 : von + 1;
-        if (nach >= 0 && nach < count()) emit Verschoben(von, nach);
+        // One line up or down, the selected lines together.
+        if (verschiebbar_ && !zeilen.empty()) {
+            const int nach = event->key() == Qt::Key_Up ? zeilen.front() - 1 : zeilen.back() + 1;
+            if (nach >= 0 && nach < count()) emit Verschoben(zeilen, nach);
+        }
         return;
     }
     QListWidget::keyPressEvent(event);
@@ -125,7 +143,7 @@ CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget*
     liga_->setIconSize(QSize(kBildGroesse, kBildGroesse));
     liga_->setContextMenuPolicy(Qt::CustomContextMenu);
     // In mode 1 the order is not stored: the country keeps one list of all clubs.
-    if (regeln_.Mode() != 0) liga_->setDragDropMode(QAbstractItemView::NoDragDrop);
+    liga_->Verschiebbar(regeln_.Verschiebbar());
     ligaLayout->addWidget(liga_);
     mitte->addWidget(ligaBox, 1);
     restBox->setEnabled(regeln_.Mode() == 0);
@@ -153,10 +171,14 @@ CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget*
     for (int spalte = 1; spalte < 8; spalte += 2) legendeRaster->setColumnMinimumWidth(spalte, 120);
     legendeRaster->setColumnStretch(7, 1);
     layout->addWidget(legende);
-    auto* hinweis = new QLabel(
-        "Die Plazierung im letzten Jahr bestimmt die Reihenfolge, Sie können diese per Drag&Drop in der Liste "
-        "ändern.",
-        this);
+    auto* hinweis =
+        new QLabel(regeln_.Verschiebbar()
+                       ? "Die Plazierung im letzten Jahr bestimmt die Reihenfolge, Sie können diese per "
+                         "Drag&Drop in der Liste ändern."
+                       : "Dieses Land hat kein Ligensystem: die Reihenfolge der Vereine kann hier nicht "
+                         "geändert werden.",
+                   this);
+    hinweis->setObjectName("Hinweis");
     hinweis->setWordWrap(true);
     layout->addWidget(hinweis);
 
@@ -167,9 +189,9 @@ CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget*
     connect(zurLiga_, &QPushButton::clicked, this, [this] { OnButtonToLiga(); });
     connect(zumRest_, &QPushButton::clicked, this, [this] { OnButtonToRest(); });
     connect(liga_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { OnRclickListLiga(pos); });
-    connect(liga_, &CLigaListe::Verschoben, this, [this](int von, int nach) {
-        regeln_.Verschiebe(von, nach);
-        FuelleLiga({nach});
+    connect(liga_, &CLigaListe::Verschoben, this, [this](const std::vector<int>& zeilen, int nach) {
+        const std::vector<int> jetzt = regeln_.Verschiebe(zeilen, nach);
+        if (!jetzt.empty()) FuelleLiga(jetzt);
     });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
 

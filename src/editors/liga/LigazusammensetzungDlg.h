@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "editors/liga/rules/Ligazusammensetzung.h"
 #include "ui/DialogBM.h"
@@ -17,18 +18,28 @@ namespace v3 {
 
 class CLand;
 
-// The league list: its lines are reordered by drag and drop (or Alt+Up and
-// Alt+Down); the move itself is left to the rules.
+// The league list: its selected lines are reordered by drag and drop (or
+// Alt+Up and Alt+Down); the move itself is left to the rules.
 class CLigaListe : public QListWidget {
     Q_OBJECT
 public:
     explicit CLigaListe(QWidget* parent);
+    // Off: no drag and drop, no Alt+Up/Down.
+    void Verschiebbar(bool an);
+    // A drop of the dragged lines at `wo` (viewport coordinates).
+    void Ablegen(const QPoint& wo);
 signals:
-    void Verschoben(int von, int nach);
+    // The lines `zeilen` (in list order) go to line `nach`.
+    void Verschoben(const std::vector<int>& zeilen, int nach);
 
 protected:
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The selected lines in list order; the current line when none is selected.
+    std::vector<int> Gezogen() const;
+    bool verschiebbar_ = true;
 };
 
 class CLigazusammensetzungDlg : public CDialogBM {

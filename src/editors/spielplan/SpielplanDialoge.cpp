@@ -1,14 +1,15 @@
 #include "editors/spielplan/SpielplanDialoge.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -149,7 +150,7 @@ CSpielplanAendernDlg::CSpielplanAendernDlg(int land, int ligaIndex, const CLiga&
         auto* k = new QPushButton(QString::number(d + 1), tageBox);
         k->setObjectName(QString("Spieltag%1").arg(d + 1));
         k->setCheckable(true);
-        k->setFixedWidth(26);
+        k->setFixedWidth(24);  // 23 in a row: the editor fits into the program's 640 pixels
         k->setEnabled(d < rules_.Spieltage());
         spieltagGruppe_->addButton(k, d);
         tage->addWidget(k, d / 23, d % 23);
@@ -161,6 +162,7 @@ CSpielplanAendernDlg::CSpielplanAendernDlg(int land, int ligaIndex, const CLiga&
     });
     layout->addWidget(tageBox);
     SpielplanKnoepfe(this, layout, "OK");
+    rules_.anzeigen = [this] { Zeigen(); };
     Zeigen();
 }
 
@@ -230,7 +232,8 @@ CKleinigkeitenDlg::CKleinigkeitenDlg(QWidget* parent) : CDialogBM(146, parent) {
     layout->addWidget(finale);
 
     auto* werte = new QGridLayout;
-    startjahr_ = SpielplanZahl(this, "Startspieljahr", kStartjahrMin, kStartjahrMax, rules_.Startjahr());
+    startjahr_ = SpielplanZahl(this, "Startspieljahr", rules_.StartjahrMin(), rules_.StartjahrMax(),
+                               rules_.Startjahr());
     steuersatz_ = SpielplanZahl(this, "Steuersatz", 0, kSteuersatzMax, rules_.Steuersatz());
     auswechslungen_ =
         SpielplanZahl(this, "Auswechslungen", kAuswechslungenMin, kAuswechslungenMax, rules_.Auswechslungen());
@@ -251,7 +254,8 @@ CKleinigkeitenDlg::CKleinigkeitenDlg(QWidget* parent) : CDialogBM(146, parent) {
     vorname_->setObjectName("Vorname");
     tag_ = SpielplanZahl(praesident, "Tag", 1, 31, rules_.tag);
     monat_ = SpielplanZahl(praesident, "Monat", 1, 12, rules_.monat);
-    jahr_ = SpielplanZahl(praesident, "Jahr", rules_.GeburtsjahrMin(), rules_.GeburtsjahrMax(), rules_.jahr);
+    jahr_ = SpielplanZahl(praesident, "Jahr", rules_.GeburtsjahrMin(), rules_.GeburtsjahrMax(),
+                          rules_.GeburtsjahrGezeigt());
     pg->addWidget(new QLabel("Name", praesident), 0, 0);
     pg->addWidget(name_, 0, 1, 1, 3);
     pg->addWidget(new QLabel("Vorname", praesident), 1, 0);
@@ -263,11 +267,13 @@ CKleinigkeitenDlg::CKleinigkeitenDlg(QWidget* parent) : CDialogBM(146, parent) {
     layout->addWidget(praesident);
     SpielplanKnoepfe(this, layout, "OK");
 
-    // The president's birth year follows the start year being entered.
+    // The president's birth year follows the start year being entered; the
+    // year typed for him stays what the rules keep.
     connect(startjahr_, &QSpinBox::valueChanged, this, [this](int jahr) {
         rules_.Startjahr(jahr);
         GeburtsjahrGrenzen();
     });
+    connect(jahr_, &QSpinBox::valueChanged, this, [this](int jahr) { rules_.jahr = jahr; });
 }
 
 VereinWahl& CKleinigkeitenDlg::Wahl(int i) {
@@ -281,7 +287,12 @@ void CKleinigkeitenDlg::Waehlen(int i) {
     pokalVereine_[size_t(i)]->setText(Qt8(KleinigkeitenRules::VereinName(Wahl(i))));
 }
 
-void CKleinigkeitenDlg::GeburtsjahrGrenzen() { jahr_->setRange(rules_.GeburtsjahrMin(), rules_.GeburtsjahrMax()); }
+void CKleinigkeitenDlg::GeburtsjahrGrenzen() {
+    // A new range must not count as a year typed for the president.
+    const QSignalBlocker still(jahr_);
+    jahr_->setRange(rules_.GeburtsjahrMin(), rules_.GeburtsjahrMax());
+    jahr_->setValue(rules_.GeburtsjahrGezeigt());
+}
 
 void CKleinigkeitenDlg::accept() {
     auto name = Text1252(name_);
@@ -293,7 +304,6 @@ void CKleinigkeitenDlg::accept() {
     rules_.Auswechslungen(auswechslungen_->value());
     rules_.tag = tag_->value();
     rules_.monat = monat_->value();
-    rules_.jahr = jahr_->value();
     if (rules_.Uebernehmen()) CDialogBM::accept();
 }
 

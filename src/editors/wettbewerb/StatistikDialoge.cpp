@@ -95,7 +95,10 @@ CStatistikDlg::CStatistikDlg(QWidget* parent) : CDialogBM(0, parent), statistik_
     add(kader, "Meiste Spieler", s.meisteVerein, zahl(s.meiste), "MeisteSpieler");
     add(kader, "Wenigste Spieler", s.wenigsteVerein, zahl(s.wenigste), "WenigsteSpieler");
     add(kader, "Durchschnitt", zahl(s.SpielerProVerein()), "", "SpielerSchnitt");
-    add(kader, "Oldie", s.oldie + ", " + s.oldieVerein, std::to_string(s.oldieAlter), "Oldie");
+    // The oldest player with his age, his club on the line below: together they
+    // would not fit into one field.
+    add(kader, "Oldie", s.oldie, std::to_string(s.oldieAlter), "Oldie");
+    add(kader, "", s.oldieVerein, "", "OldieVerein");
     QGridLayout* staerke = gruppe("St\xC3\xA4rke");
     add(staerke, "St\xC3\xA4rkste", s.staerksterVerein, Zwei(s.staerkster), "Staerkste");
     add(staerke, "Schw\xC3\xA4" "chste", s.schwaechsterVerein, Zwei(s.schwaechster), "Schwaechste");
@@ -182,10 +185,7 @@ void CWeltBesteSpielerDlg::Refresh() {
 }
 
 void CWeltBesteSpielerDlg::OnFaehigkeit(int n) {
-    if (auto h = waehle(kHolenFaehigkeit, n)) {
-        rules_.SetFaehigkeit(n, *h);
-        Refresh();
-    }
+    if (auto h = waehle(kHolenFaehigkeit, n); h && rules_.SetFaehigkeit(n, *h)) Refresh();
 }
 
 void CWeltBesteSpielerDlg::OnPosition(int n) {

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/AppState.h"
 #include "ui/TabStopDelegate.h"
@@ -30,11 +31,22 @@ void WbOkCancel(QDialog* dlg, QBoxLayout* layout, F onOk, const QString& okText 
     QObject::connect(ok, &QPushButton::clicked, dlg, onOk);
 }
 
+// A name field wide enough for its longest name, showing its beginning.
 QLineEdit* WbFeld(QWidget* parent, const std::string& text, int maxLen, const QString& name) {
     auto* e = new QLineEdit(Qt8(text), parent);
     e->setMaxLength(maxLen);
     e->setObjectName(name);
+    const QFontMetrics fm = e->fontMetrics();
+    e->setMinimumWidth(
+        std::max(fm.horizontalAdvance(QString(maxLen, QChar('n'))), fm.horizontalAdvance(e->text())) + 16);
+    e->setCursorPosition(0);
     return e;
+}
+
+// The field a length message named: focused, its text selected for typing over.
+void WbFeldZeigen(QLineEdit* feld) {
+    feld->setFocus();
+    feld->selectAll();
 }
 
 void WbTabStops(QListWidget* list, std::vector<int> stops) {
@@ -86,7 +98,14 @@ void CNationaleWettbewerbeDlg::OnOK() {
     auto p = Text1252(pokal_);
     if (!p) return;
     rules_.pokal = *p;
-    if (rules_.Ok()) accept();
+    if (rules_.Ok()) {
+        accept();
+        return;
+    }
+    const int f = rules_.Fehlerfeld();
+    WbFeldZeigen(f == int(2 * namen_.size()) ? pokal_
+                 : f % 2 == 0                ? namen_[size_t(f / 2)]
+                                             : kuerzel_[size_t(f / 2)]);
 }
 
 // ---------------------------------------------------------------- international competitions
@@ -95,11 +114,10 @@ CInternationaleWettbewerbeDlg::CInternationaleWettbewerbeDlg(QWidget* parent) : 
     setWindowTitle("Internationale Wettbewerbe");
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    const char* labels[2] = {"Meisterwettbewerb", "Pokal des europ\xC3\xA4ischen Verbandes"};
     for (int i = 0; i < 2; ++i) {
         felder_[size_t(i)] = WbFeld(this, rules_.namen[size_t(i)], InternationaleWettbewerbe::kMaxName,
                                     i == 0 ? "Meisterwettbewerb" : "Verbandspokal");
-        auto* label = new QLabel(QString::fromUtf8(labels[i]), this);
+        auto* label = new QLabel(QString::fromUtf8(InternationaleWettbewerbe::Label(i)), this);
         label->setBuddy(felder_[size_t(i)]);
         grid->addWidget(label, i, 0);
         grid->addWidget(felder_[size_t(i)], i, 1);
@@ -115,6 +133,8 @@ void CInternationaleWettbewerbeDlg::OnOK() {
         rules_.namen[size_t(i)] = *t;
     }
     if (rules_.Ok()) accept();
+    else if (rules_.Fehlerfeld() >= 0)
+        WbFeldZeigen(felder_[size_t(rules_.Fehlerfeld())]);
 }
 
 // ---------------------------------------------------------------- championship hosts
@@ -399,7 +419,12 @@ void CLaenderTurnierEditorDlg::OnGruppe(int g) {
 
 void CLaenderTurnierEditorDlg::OnOK() {
     Keep();
-    if (rules_.Ok()) accept();
+    if (rules_.Ok()) {
+        accept();
+        return;
+    }
+    // A group with an empty position is shown, so that it can be filled.
+    if (const int g = rules_.ErsteLuecke(); g >= 0 && g != shown_) Show(g);
 }
 
 }  // namespace v3

@@ -335,6 +335,59 @@ TEST_F(LigaFixture, DragsKeepEveryClubsFixtures) {
         lz.Verschiebe(von, nach);
         ASSERT_EQ(spiele(), vorher) << "after drag " << runde << ": " << von << " -> " << nach;
     }
+    // Several lines at once, anywhere.
+    for (int runde = 0; runde < 200; ++runde) {
+        std::vector<int> zeilen;
+        for (int i = 0; i < 12; ++i)
+            if (zufall() % 4 == 0) zeilen.push_back(i);
+        const int nach = int(zufall() % 12);
+        lz.Verschiebe(zeilen, nach);
+        ASSERT_EQ(spiele(), vorher) << "after drag " << runde << " to " << nach;
+    }
+}
+
+// Selected lines move together, in their order: behind the line dropped on
+// when they come from above it, before it when from below; dropped on one of
+// themselves they stay.
+TEST_F(LigaFixture, SeveralLinesMoveTogether) {
+    BaueZwei();
+    CLigazusammensetzung lz(land, 0);
+    lz.ZeigeLiga(1);
+    const std::vector<int> alt = lz.Liga(1);  // clubs 11..22
+    struct Fall {
+        std::vector<int> zeilen;
+        int nach;
+        std::vector<int> reihe;  // old lines in their new order
+        std::vector<int> jetzt;
+    } faelle[] = {
+        {{2, 5}, 9, {0, 1, 3, 4, 6, 7, 8, 9, 2, 5, 10, 11}, {8, 9}},
+        {{7, 10}, 1, {0, 7, 10, 1, 2, 3, 4, 5, 6, 8, 9, 11}, {1, 2}},
+        {{3, 8}, 5, {0, 1, 2, 4, 5, 3, 8, 6, 7, 9, 10, 11}, {5, 6}},
+        {{3, 8}, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {3, 8}},
+        {{11}, 0, {11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0}},
+    };
+    for (const auto& f : faelle) {
+        CLigazusammensetzung frisch(land, 0);
+        frisch.ZeigeLiga(1);
+        EXPECT_EQ(frisch.Verschiebe(f.zeilen, f.nach), f.jetzt) << f.nach;
+        std::vector<int> erwartet;
+        for (int z : f.reihe) erwartet.push_back(alt[size_t(z)]);
+        EXPECT_EQ(frisch.Liga(1), erwartet) << f.nach;
+    }
+}
+
+// Without a league system the order is the club list's and is stored as it
+// is: nothing moves.
+TEST_F(LigaFixture, NothingMovesWithoutALeagueSystem) {
+    App().AktuellesLand = 11;
+    land.CountryIndex(11);
+    for (int nr = 1; nr <= 6; ++nr) land.VereinsListe().push_back(std::make_unique<CVerein>(nr));
+    CLigazusammensetzung lz(land, 1);
+    EXPECT_FALSE(lz.Verschiebbar());
+    const std::vector<int> vorher = lz.Liga(0);
+    EXPECT_TRUE(lz.Verschiebe({1, 2}, 5).empty());
+    lz.Verschiebe(0, 3);
+    EXPECT_EQ(lz.Liga(0), vorher);
 }
 
 TEST_F(LigaFixture, BadInputOpensAndIsReported) {

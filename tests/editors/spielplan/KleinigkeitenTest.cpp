@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +15,9 @@
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
+#include "editors/liga/rules/Ligazusammensetzung.h"
 #include "editors/spielplan/rules/Kleinigkeiten.h"
+#include "platform/Text1252.h"
 #include "platform/UserInterface.h"
 #include "records/ExSpieler.h"
 #include "records/Kleinigkeiten.h"
@@ -117,16 +120,49 @@ TEST_F(KleinigkeitenSmall, CupWinnersAndFinalGroundsAreChecked) {
     }
 }
 
-TEST_F(KleinigkeitenSmall, AYearOutsideTheRangeIsShownClampedAndKeptUntilEntered) {
+TEST_F(KleinigkeitenSmall, AStoredYearOutsideTheRangeShowsAsItIsAndTheQuestionCountsFromIt) {
+    struct Fall {
+        int gespeichert, min, max;
+    } faelle[] = {{1998, 1998, 2050}, {2020, 1999, 2050}, {2070, 1999, 2070}};
+    for (const auto& f : faelle) {
+        Jahr(f.gespeichert);
+        KleinigkeitenRules r;
+        EXPECT_EQ(r.Startjahr(), f.gespeichert);
+        EXPECT_EQ(r.StartjahrMin(), f.min);
+        EXPECT_EQ(r.StartjahrMax(), f.max);
+    }
     Jahr(1998);
     KleinigkeitenRules r;
-    EXPECT_EQ(r.Startjahr(), 1999);
     r.sieger[kPokalDerPokalsieger] = Club(1);
     ASSERT_TRUE(r.Uebernehmen());
     EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 1998);
-    r.Startjahr(1999);
+    EXPECT_TRUE(ui.messages.empty());
+    // Four years from the year shown ask nothing, five do.
+    for (int um : {4, 5}) {
+        Jahr(1998);
+        ui.messages.clear();
+        KleinigkeitenRules s;
+        s.Startjahr(1998 + um);
+        EXPECT_TRUE(s.Uebernehmen());
+        EXPECT_EQ(ui.messages.size(), um > 4 ? 1u : 0u) << um;
+    }
+}
+
+TEST_F(KleinigkeitenSmall, ThePresidentsBirthYearFollowsTheStartYearAndComesBack) {
+    Jahr(2000);
+    CDatum geburt = Daten().kleinigkeiten->GeburtsDatum();
+    ASSERT_GE(geburt.Init(3, 4, 1950, 0, 0, 0), 0.0);
+    Daten().kleinigkeiten->GeburtsDatum(geburt);
+    KleinigkeitenRules r;
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1950);
+    r.Startjahr(2050);
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1980);
+    r.Startjahr(2000);
+    EXPECT_EQ(r.GeburtsjahrGezeigt(), 1950);
+    r.Startjahr(2030);
+    ui.Answer(MsgResult::Yes);
     ASSERT_TRUE(r.Uebernehmen());
-    EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 1999);
+    EXPECT_EQ(Daten().kleinigkeiten->GeburtsDatum().year, 1960);
 }
 
 TEST_F(KleinigkeitenSmall, AgesAreBroughtIntoRangeByAgeNotByBirthYear) {
@@ -266,6 +302,99 @@ TEST_F(KleinigkeitenDemo, AcrossTwoThousandAndBackTheLeaguesKeepTheirSizes) {
     EXPECT_EQ(state->LigaAnzahl[0], 6);
     EXPECT_EQ(Groessen(), (std::vector<int>{18, 18, 18, 18, 18, 18, 0}));
     JederVereinEinmal(6, 6);
+}
+
+// The first country's league composition after the start year crossed 2000
+// and came back: valid each time (its OK has nothing to object), and every
+// club back in its regional league with the flags it had.
+TEST_F(KleinigkeitenDemo, AcrossTwoThousandAndBackTheCompositionStaysValidAndKeepsItsFlags) {
+    Laden();
+    auto statusse = [] {
+        std::map<int, int32_t> s;
+        for (const auto& v : Daten().AlleLaender[0]->VereinsListe()) s[v->VereinsNummer()] = v->Status();
+        return s;
+    };
+    auto regional = [] {
+        std::vector<std::set<int>> r;
+        for (size_t i = 2; i < 6; ++i) {
+            const CLiga& l = *Daten().AlleLaender[0]->Ligen()[i];
+            std::set<int> vereine;
+            for (int k = 0; k < l.Size(); ++k) vereine.insert(l.ClubNumber(k));
+            r.push_back(vereine);
+        }
+        return r;
+    };
+    auto probleme = [] {
+        CLigazusammensetzung c(*Daten().AlleLaender[0], 0);
+        return c.Probleme();
+    };
+    ASSERT_EQ(probleme(), "");
+    const auto vorher = statusse();
+    const auto ligenVorher = regional();
+
+    StartjahrSpeichern(2050);
+    Laden();
+    EXPECT_EQ(probleme(), "");
+
+    StartjahrSpeichern(1999);
+    Laden();
+    EXPECT_EQ(statusse(), vorher);
+    EXPECT_EQ(regional(), ligenVorher);
+    CLigazusammensetzung c(*Daten().AlleLaender[0], 0);
+    ui.messages.clear();
+    EXPECT_TRUE(c.OnOK());
+    for (const auto& m : ui.messages) ADD_FAILURE() << m.text;
+}
+
+// A move across 2000 deals the first country's regional leagues out anew: it
+// is asked even when it is short, and "Nein" leaves everything as it was.
+TEST_F(KleinigkeitenDemo, AShortMoveAcrossTwoThousandAsks) {
+    Laden();
+    const std::string land = Cp1252ToUtf8(state->Laendername[0]);
+    KleinigkeitenRules r;
+    r.Startjahr(2001);
+    ui.Answer(MsgResult::No);
+    EXPECT_FALSE(r.Uebernehmen());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Durch die Änderung des Startspieljahres über das Jahr 2000 hinweg werden die "
+              "Regionalligen von " +
+                  land +
+                  " neu zusammengestellt und erhalten neue Spielpläne. Sind Sie sicher, daß Sie "
+                  "die Veränderung durchführen möchten?");
+    EXPECT_EQ(Daten().kleinigkeiten->Saisonstartjahr(), 1998);
+    EXPECT_EQ(state->LigaAnzahl[0], 6);
+    // Within the same side of 2000 nothing is asked.
+    ui.messages.clear();
+    r.Startjahr(1999);
+    EXPECT_TRUE(r.Uebernehmen());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Regional leagues whose clubs bring too many or too few flags: the rebuilt
+// leagues get what the composition asks for, either way across 2000.
+TEST_F(KleinigkeitenDemo, RebuiltRegionalLeaguesGetTheFlagsTheCompositionAsksFor) {
+    Laden();
+    CLand& land = *Daten().AlleLaender[0];
+    auto setze = [&](size_t liga, int32_t n) {
+        const CLiga& l = *land.Ligen()[liga];
+        for (int k = 0; k < l.Size(); ++k) {
+            CVerein& v = *land.VereinMitNummer(l.ClubNumber(k));
+            v.Status((v.Status() & ~0xF) | n);
+        }
+    };
+    setze(2, kFlagAufsteiger);  // every club of the first regional league promoted
+    setze(4, 0);                // none of the two southern ones
+    setze(5, 0);
+    auto probleme = [&] {
+        CLigazusammensetzung c(land, 0);
+        return c.Probleme();
+    };
+    LigenUmbauen(land, true);
+    EXPECT_EQ(probleme(), "");
+    for (size_t liga : {2, 3}) setze(liga, 0);
+    LigenUmbauen(land, false);
+    EXPECT_EQ(probleme(), "");
 }
 
 }  // namespace

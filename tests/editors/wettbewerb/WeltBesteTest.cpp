@@ -137,4 +137,39 @@ TEST_F(WeltBesteTest, DroppingTheRulesAfterChangesLeavesEveryTitle) {
     EXPECT_EQ(Titles(), before);
 }
 
+// A player holds one ability title: putting him into a second ability slot is
+// refused with a message and both slots stay as they were, so OK gives him
+// the title he had and leaves no slot's holder without it.
+TEST_F(WeltBesteTest, APlayerInASecondAbilitySlotIsRefused) {
+    Player(1).Faehigkeit(8, 1);
+    Player(1).Faehigkeit(3, 1);
+    Player(2).Faehigkeit(3, 1);
+    ASSERT_TRUE(Player(1).BesterSpieler(8));
+    ASSERT_TRUE(Player(2).BesterSpieler(3));
+    WeltBesteSpieler w;
+    EXPECT_FALSE(w.SetFaehigkeit(3, {&Player(1), &Club()}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "Fehler!");
+    EXPECT_EQ(ui.messages[0].text,
+              "Vor Berg ist schon der beste Spieler der Welt f\xC3\xBCr \"Torinstinkt\". Ein Spieler kann "
+              "nur f\xC3\xBCr "
+              "eine F\xC3\xA4higkeit ausgezeichnet werden!");
+    EXPECT_EQ(w.Faehigkeit(3).spieler, &Player(2));
+    EXPECT_EQ(w.Faehigkeit(8).spieler, &Player(1));
+    // The same player again for his own slot is no second title.
+    EXPECT_TRUE(w.SetFaehigkeit(8, {&Player(1), &Club()}));
+    w.Ok();
+    EXPECT_EQ(Player(1).BesterSpieler(), 8);
+    EXPECT_EQ(Player(2).BesterSpieler(), 3);
+
+    // Once his slot is given to nobody he may take the other one.
+    WeltBesteSpieler w2;
+    EXPECT_TRUE(w2.SetFaehigkeit(8, {}));
+    EXPECT_TRUE(w2.SetFaehigkeit(3, {&Player(1), &Club()}));
+    w2.Ok();
+    EXPECT_EQ(Player(1).BesterSpieler(), 3);
+    EXPECT_EQ(Player(2).BesterSpieler(), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
 }  // namespace

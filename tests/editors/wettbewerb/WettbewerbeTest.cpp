@@ -153,6 +153,30 @@ TEST_F(WettbewerbeTest, RankingSortsByFiveSeasonsAndKeepsTheOrderOfEqualPoints) 
     EXPECT_EQ(rec.Nation(2), 8);
 }
 
+// A ranking stored in another order is shown sorted, but without a change
+// "Übernehmen" leaves the record as it is; a change writes it sorted.
+TEST_F(WettbewerbeTest, RankingWithoutAChangeLeavesTheRecordAlone) {
+    CUEFA rec;
+    for (int p = 0; p < CUEFA::kPlaetze; ++p) {
+        rec.Nation(p, p + 1);
+        for (int s = 0; s < 6; ++s) rec.Points(p, s, p % 5);  // not sorted by points
+    }
+    const CUEFA vorher = rec;
+    UEFAWertung w(rec);
+    ASSERT_EQ(w.Zeilen()[0].nation, 5);
+    w.ApplyTo(rec);
+    EXPECT_TRUE(rec == vorher);
+
+    ASSERT_GE(w.Change(36, {1, 1, 1, 1, 1, 1}), 0);
+    w.ApplyTo(rec);
+    EXPECT_EQ(rec.Nation(0), 5);
+    for (int p = 1; p < CUEFA::kPlaetze; ++p) {
+        int a = 0, b = 0;
+        for (int s = 0; s < 5; ++s) a += rec.Points(p - 1, s), b += rec.Points(p, s);
+        EXPECT_GE(a, b) << p;
+    }
+}
+
 TEST_F(WettbewerbeTest, NationalCompetitionRowsAndLimits) {
     AddCountry(3);
     AddCountry(6);
@@ -161,23 +185,44 @@ TEST_F(WettbewerbeTest, NationalCompetitionRowsAndLimits) {
 
     NationaleWettbewerbe n(1);
     EXPECT_EQ(n.zeilen[1].name, "Liga2");
+    // The message names the field; Fehlerfeld says which one it was.
+    const std::string feld = "Bitte in das Feld \xE2\x80\x9E";
     struct Case {
         int row;  // -1 the cup
         std::string text;
         bool ok;
-    } cases[] = {{0, "A", false}, {0, std::string(15, 'x'), false}, {-1, std::string(21, 'x'), false},
-                 {-1, "P", false},  {0, "AB", true},                   {-1, std::string(20, 'x'), true}};
+        std::string meldung;
+        int fehlerfeld;
+    } cases[] = {
+        {0, "A", false, feld + "Kuerzel der ersten Liga\xE2\x80\x9C mindestens 2 Zeichen eingeben.", 1},
+        {2, std::string(15, 'x'), false,
+         feld + "Kuerzel der dritten Liga\xE2\x80\x9C h\xC3\xB6"
+                "chstens 14 Zeichen eingeben.",
+         5},
+        {-1, std::string(21, 'x'), false,
+         feld + "Name des Pokals\xE2\x80\x9C h\xC3\xB6"
+                "chstens 20 Zeichen eingeben.",
+         8},
+        {-1, "P", false, feld + "Name des Pokals\xE2\x80\x9C mindestens 2 Zeichen eingeben.", 8},
+        {0, "AB", true, "", -1},
+        {-1, std::string(20, 'x'), true, "", -1},
+    };
     for (const auto& c : cases) {
         NationaleWettbewerbe e(1);
         (c.row < 0 ? e.pokal : e.zeilen[size_t(c.row)].kuerzel) = c.text;
         ui.messages.clear();
         EXPECT_EQ(e.Ok(), c.ok) << c.text;
         EXPECT_EQ(ui.messages.size(), c.ok ? 0u : 1u);
+        if (!c.ok && !ui.messages.empty()) {
+            EXPECT_EQ(ui.messages[0].text, c.meldung);
+        }
+        EXPECT_EQ(e.Fehlerfeld(), c.fehlerfeld) << c.text;
         const CLand& land = *Daten().AlleLaender[1];
+        const std::string gespeichert = c.row < 0 ? land.PokalName() : land.Ligen()[size_t(c.row)]->Kuerzel();
         if (c.ok)
-            EXPECT_EQ(c.row < 0 ? land.PokalName() : land.Ligen()[0]->Kuerzel(), c.text);
+            EXPECT_EQ(gespeichert, c.text);
         else
-            EXPECT_NE(c.row < 0 ? land.PokalName() : land.Ligen()[0]->Kuerzel(), c.text);
+            EXPECT_NE(gespeichert, c.text);
     }
 }
 
@@ -186,7 +231,11 @@ TEST_F(WettbewerbeTest, InternationalCompetitionNames) {
     InternationaleWettbewerbe w;
     w.namen[1] = "X";
     EXPECT_FALSE(w.Ok());
-    EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Bitte in das Feld \xE2\x80\x9EPokal des europ\xC3\xA4ischen Verbandes\xE2\x80\x9C "
+              "mindestens 2 Zeichen eingeben.");
+    EXPECT_EQ(w.Fehlerfeld(), 1);
     EXPECT_NE(Daten().kleinigkeiten->CompetitionName(1), "X");
     w.namen = {"Meistercup", "Verbandspokal"};
     EXPECT_TRUE(w.Ok());

@@ -344,23 +344,33 @@ void CLigazusammensetzung::ZumRest(std::vector<int> zeilen) {
     FolgeMeister();
 }
 
-void CLigazusammensetzung::Verschiebe(int von, int nach) {
+std::vector<int> CLigazusammensetzung::Verschiebe(std::vector<int> zeilen, int nach) {
+    if (!Verschiebbar()) return {};
     LigaKopie& a = ligen_[size_t(gezeigt_)];
     auto& liga = a.vereine;
     const int anzahl = int(liga.size());
-    if (von < 0 || von >= anzahl || nach < 0 || nach >= anzahl || von == nach) return;
-    // neuePosition[i]: where the club at position i stands after the move.
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    std::erase_if(zeilen, [anzahl](int z) { return z < 0 || z >= anzahl; });
+    if (zeilen.empty() || nach < 0 || nach >= anzahl ||
+        std::binary_search(zeilen.begin(), zeilen.end(), nach))
+        return zeilen;
+    // The old lines in their new order: the others, with the moved ones
+    // put in before (coming from below) or behind (from above) line `nach`.
+    std::vector<int> reihe;
+    for (int i = 0; i < anzahl; ++i)
+        if (!std::binary_search(zeilen.begin(), zeilen.end(), i)) reihe.push_back(i);
+    const auto ziel = std::find(reihe.begin(), reihe.end(), nach) + (nach > zeilen.front() ? 1 : 0);
+    const int erste = int(ziel - reihe.begin());
+    reihe.insert(ziel, zeilen.begin(), zeilen.end());
+    // neuePosition[i]: where the club at line i stands after the move.
     std::vector<int> neuePosition(static_cast<size_t>(anzahl));
-    for (int i = 0; i < anzahl; ++i) {
-        int p = i;
-        if (i == von) p = nach;
-        else if (von < nach && i > von && i <= nach) p = i - 1;
-        else if (nach < von && i >= nach && i < von) p = i + 1;
-        neuePosition[size_t(i)] = p;
+    std::vector<int> neu(static_cast<size_t>(anzahl));
+    for (int p = 0; p < anzahl; ++p) {
+        neuePosition[size_t(reihe[size_t(p)])] = p;
+        neu[size_t(p)] = liga[size_t(reihe[size_t(p)])];
     }
-    const int nr = liga[size_t(von)];
-    liga.erase(liga.begin() + von);
-    liga.insert(liga.begin() + nach, nr);
+    liga = std::move(neu);
     // The fixture table names league positions (1-based).
     CLiga& plan = *a.liga;
     const int eintraege = 2 * plan.GetBegegnungenProSpielTag();
@@ -370,6 +380,9 @@ void CLigazusammensetzung::Verschiebe(int von, int nach) {
             if (pos >= 1 && pos <= anzahl) plan.Fixture(tag, e, neuePosition[size_t(pos - 1)] + 1);
         }
     FolgeMeister();
+    std::vector<int> jetzt;
+    for (size_t k = 0; k < zeilen.size(); ++k) jetzt.push_back(erste + int(k));
+    return jetzt;
 }
 
 std::string CLigazusammensetzung::Probleme() const {
@@ -469,7 +482,7 @@ std::string CLigazusammensetzung::Probleme() const {
             aMin = aMax = q;
             bPruefen = m == 1 && !restliga;
         } else if (p == 0 && m >= 2 && !restliga) {
-            aMin = 2, aMax = q;
+            aMin = kRegionalMinAufsteiger, aMax = q;
             regional = true;
         } else if (p == 1 && m >= 2 && !restliga) {
             aMin = aMax = q;

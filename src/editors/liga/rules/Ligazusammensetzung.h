@@ -29,6 +29,9 @@ inline constexpr int32_t kFlagPokalfinalist = 128;
 inline constexpr int32_t kFlagPokalteilnehmer = 256;
 // What "Flags löschen" passes to SetStatus.
 inline constexpr int32_t kFlagsLoeschen = 0;
+// Each regional league of the first country holds at least this many
+// promoted clubs.
+inline constexpr int kRegionalMinAufsteiger = 2;
 // Number of small flag pictures.
 inline constexpr int kFlaggenBilder = 23;
 
@@ -101,9 +104,16 @@ public:
     bool ZurLiga(std::vector<int> zeilen, std::vector<int>* neueZeilen = nullptr);
     // "<<": the shown league's lines `zeilen` to the top of the rest list.
     void ZumRest(std::vector<int> zeilen);
-    // Drag and drop: the club of line `von` goes to line `nach`; the fixture
-    // table follows so that every club keeps its fixtures.
-    void Verschiebe(int von, int nach);
+    // Whether the league list's order can change: only in mode 0, where the
+    // order is last season's placing; in mode 1 the club list is stored as it is.
+    bool Verschiebbar() const { return mode_ == 0; }
+    // Drag and drop: the clubs of `zeilen` go, in their order, to line
+    // `nach`: behind the club there when they come from above it, before it
+    // when from below. The fixture table follows so that every club keeps its
+    // fixtures. Returns the lines the clubs now have (none in mode 1, where
+    // nothing moves).
+    std::vector<int> Verschiebe(std::vector<int> zeilen, int nach);
+    void Verschiebe(int von, int nach) { Verschiebe(std::vector<int>{von}, nach); }
     // The working copy of league m (fixture table included).
     const CLiga& Arbeitsliga(int m) const { return *ligen_[size_t(m)].liga; }
 

@@ -10,6 +10,8 @@
 #include "base/AppState.h"
 #include "base/Layout.h"
 #include "dataset/DataSet.h"
+#include "editors/liga/rules/Ligazusammensetzung.h"
+#include "platform/Text1252.h"
 #include "records/ExSpieler.h"
 #include "records/Kleinigkeiten.h"
 #include "records/Land.h"
@@ -76,6 +78,97 @@ void Auffuellen(std::vector<int>& ziel, int groesse, const std::vector<int>& que
     }
 }
 
+// Clubs with one of last season's flags that a place in a league keeps:
+// promoted, relegated, cup winner, cup finalist.
+bool HatFlagge(const CLand& land, int nummer) {
+    const CVerein* v = land.VereinMitNummer(nummer);
+    if (!v) return false;
+    const int32_t n = v->Status() & 0xF, pokal = v->Status() & 0xFE0;
+    return n == kFlagAufsteiger || n == kFlagAbsteiger || pokal == kFlagPokalsieger ||
+           pokal == kFlagPokalfinalist;
+}
+
+// The clubs of `vereine` with such a flag first, each group in its order.
+std::vector<int> FlaggenZuerst(const CLand& land, std::vector<int> vereine) {
+    std::stable_partition(vereine.begin(), vereine.end(), [&](int nr) { return HatFlagge(land, nr); });
+    return vereine;
+}
+
+// Puts `gewaehlt` into the order the clubs have in `reihenfolge` (clubs not
+// in it keep their order behind).
+void NachReihenfolge(std::vector<int>& gewaehlt, const std::vector<int>& reihenfolge) {
+    auto rang = [&](int nr) {
+        return std::find(reihenfolge.begin(), reihenfolge.end(), nr) - reihenfolge.begin();
+    };
+    std::stable_sort(gewaehlt.begin(), gewaehlt.end(), [&](int a, int b) { return rang(a) < rang(b); });
+}
+
+// The regional leagues of a new structure get what the league composition
+// asks of them: each between kRegionalMinAufsteiger and its quota of
+// promoted clubs, together as many relegated clubs as the second league
+// sends down. Flags the clubs brought along are kept where the counts allow;
+// a missing flag goes to the lowest placed club without one, a surplus one
+// is taken from the best placed holder.
+void RegionalFlaggen(CLand& land, size_t erste, size_t anzahl) {
+    const LigaSystem& sys = LigaSystemVon(0);
+    auto nummer = [&](int nr) -> int32_t {
+        const CVerein* v = land.VereinMitNummer(nr);
+        return v ? v->Status() & 0xF : -1;
+    };
+    auto setze = [&](int nr, int32_t n) {
+        if (CVerein* v = land.VereinMitNummer(nr)) v->Status((v->Status() & ~0xF) | n);
+    };
+    auto zaehle = [&](size_t i, int32_t n) {
+        int c = 0;
+        for (int nr : Vereine(*land.Ligen()[i])) c += nummer(nr) == n;
+        return c;
+    };
+    // Flag `n` taken from the best placed holder of league i, or given to its
+    // lowest placed club without a flag; false when there is none.
+    auto nimm = [&](size_t i, int32_t n) {
+        for (int nr : Vereine(*land.Ligen()[i]))
+            if (nummer(nr) == n) {
+                setze(nr, 0);
+                return true;
+            }
+        return false;
+    };
+    auto gib = [&](size_t i, int32_t n) {
+        const std::vector<int> v = Vereine(*land.Ligen()[i]);
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (nummer(*it) == 0) {
+                setze(*it, n);
+                return true;
+            }
+        return false;
+    };
+    for (size_t i = erste; i < erste + anzahl; ++i) {
+        const int quote = sys.austausch[std::min(i + 1, sys.austausch.size() - 1)];
+        while (zaehle(i, kFlagAufsteiger) > quote)
+            if (!nimm(i, kFlagAufsteiger)) break;
+        while (zaehle(i, kFlagAufsteiger) < kRegionalMinAufsteiger)
+            if (!gib(i, kFlagAufsteiger)) break;
+    }
+    // Relegated clubs: taken from the league with most, given to the one with fewest.
+    auto summe = [&] {
+        int b = 0;
+        for (size_t i = erste; i < erste + anzahl; ++i) b += zaehle(i, kFlagAbsteiger);
+        return b;
+    };
+    auto liga = [&](bool meiste) {
+        size_t beste = erste;
+        for (size_t i = erste; i < erste + anzahl; ++i) {
+            const int b = zaehle(i, kFlagAbsteiger), bb = zaehle(beste, kFlagAbsteiger);
+            if (meiste ? b > bb : b < bb) beste = i;
+        }
+        return beste;
+    };
+    while (summe() > sys.austausch[2])
+        if (!nimm(liga(true), kFlagAbsteiger)) break;
+    while (summe() < sys.austausch[2])
+        if (!gib(liga(false), kFlagAbsteiger)) break;
+}
+
 // A league named after `vorbild` with the given clubs and a fresh fixture list.
 // A league that could not be filled keeps an even number of clubs.
 std::unique_ptr<CLiga> NeueLiga(const CLiga* vorbild, const char* name, const char* kuerzel, std::vector<int> vereine,
@@ -100,14 +193,19 @@ std::unique_ptr<CLiga> NeueLiga(const CLiga* vorbild, const char* name, const ch
 
 KleinigkeitenRules::KleinigkeitenRules() {
     const CKleinigkeiten& k = KleinigkeitenRecord();
-    startjahr_ = std::clamp(int(k.Saisonstartjahr()), kStartjahrMin, kStartjahrMax);
+    const int gelesen = k.Saisonstartjahr();
+    if (gelesen >= CKleinigkeiten::kMinJahr && gelesen <= CKleinigkeiten::kMaxJahr) {
+        startjahrMin_ = std::min(kStartjahrMin, gelesen);
+        startjahrMax_ = std::max(kStartjahrMax, gelesen);
+    }
+    startjahr_ = std::clamp(gelesen, startjahrMin_, startjahrMax_);
     steuersatz_ = std::clamp(k.TaxRate(), 0, kSteuersatzMax);
     auswechslungen_ = std::clamp(int(k.FriendlySubstitutions()), kAuswechslungenMin, kAuswechslungenMax);
     name = k.Nachname();
     vorname = k.Vorname();
     tag = std::clamp(k.GeburtsDatum().day, 1, 31);
     monat = std::clamp(k.GeburtsDatum().month, 1, 12);
-    jahr = std::clamp(k.GeburtsDatum().year, GeburtsjahrMin(), GeburtsjahrMax());
+    jahr = k.GeburtsDatum().year;
     const CUEFA& u = RanglisteRecord();
     for (int i = 0; i < 3; ++i) sieger[size_t(i)] = WahlAusRangliste(u.SecondBlock(i, 0), u.SecondBlock(i, 1));
     for (size_t i = 0; i < finale.size(); ++i)
@@ -115,7 +213,7 @@ KleinigkeitenRules::KleinigkeitenRules() {
 }
 
 void KleinigkeitenRules::Startjahr(int jahrNeu) {
-    startjahr_ = std::clamp(jahrNeu, kStartjahrMin, kStartjahrMax);
+    startjahr_ = std::clamp(jahrNeu, startjahrMin_, startjahrMax_);
     jahrEingegeben_ = true;
 }
 
@@ -127,13 +225,25 @@ std::string KleinigkeitenRules::VereinName(const VereinWahl& wahl) {
 bool KleinigkeitenRules::Uebernehmen() {
     CKleinigkeiten& k = KleinigkeitenRecord();
     const int alt = k.Saisonstartjahr();
-    // A year read from the file outside the editor's range is only shown
-    // clamped; it is written when the user enters a year.
+    // A year read from the file that the record cannot hold rightly is only
+    // shown clamped; it is written when the user enters a year.
     const int neu = jahrEingegeben_ ? startjahr_ : alt;
     if (std::abs(neu - alt) > kStartjahrOhneFrage &&
         App().ui->MessageBox("Bitte beachten Sie, daß durch die Änderung des Startspieljahres erhebliche Änderungen "
                              "beim Alter der Spieler notwendig werden. Dies kann Ihre Daten unbrauchbar machen.Sind "
                              "Sie sicher daß sie die Veränderung durchführen möchten?",
+                             "Achtung!", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return false;
+    // Across 2000 the first country's regional leagues are dealt out anew,
+    // with new fixture lists: that is asked however small the move.
+    auto& laender = Daten().AlleLaender;
+    const bool umbau = (alt < 2000) != (neu < 2000) && !laender.empty() && laender[0];
+    if (umbau &&
+        App().ui->MessageBox("Durch die Änderung des Startspieljahres über das Jahr 2000 hinweg werden die "
+                             "Regionalligen von " +
+                                 Cp1252ToUtf8(App().Laendername[0]) +
+                                 " neu zusammengestellt und erhalten neue Spielpläne. Sind Sie sicher, daß "
+                                 "Sie die Veränderung durchführen möchten?",
                              "Achtung!", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return false;
 
@@ -167,13 +277,11 @@ bool KleinigkeitenRules::Uebernehmen() {
     k.TaxRate(steuersatz_);
     k.FriendlySubstitutions(auswechslungen_);
     CDatum geburt = k.GeburtsDatum();
-    if (geburt.Init(tag, monat, std::clamp(jahr, GeburtsjahrMin(), GeburtsjahrMax()), 0, 0, 0) >= 0.0)
-        k.GeburtsDatum(geburt);
+    if (geburt.Init(tag, monat, GeburtsjahrGezeigt(), 0, 0, 0) >= 0.0) k.GeburtsDatum(geburt);
     k.Nachname(name);
     k.Vorname(vorname);
 
-    auto& laender = Daten().AlleLaender;
-    if ((alt < 2000) != (neu < 2000) && !laender.empty() && laender[0]) LigenUmbauen(*laender[0], neu >= 2000);
+    if (umbau) LigenUmbauen(*laender[0], neu >= 2000);
     k.Saisonstartjahr(neu);
     if (neu != alt) AlterAnpassen();
     return true;
@@ -205,14 +313,18 @@ void LigenUmbauen(CLand& land, bool abZweitausend) {
         for (int rang = 0; rang < kMaxLigaGroesse; ++rang)
             for (size_t i = 2; i < 6; ++i)
                 if (rang < ligen[i]->Size()) kandidaten.push_back(ligen[i]->ClubNumber(rang));
+        // Clubs with last season's flags go first, so that a place keeps them.
         const int groesseNord = ligen[2]->Size(), groesseSued = ligen[5]->Size();
+        const std::vector<int> vorrang = FlaggenZuerst(land, kandidaten);
         std::vector<int> n, s;
-        Auffuellen(n, groesseNord, kandidaten, vergeben, nord);
-        Auffuellen(s, groesseSued, kandidaten, vergeben, sued);
-        for (const auto& quelle : {kandidaten, rest}) {
+        Auffuellen(n, groesseNord, vorrang, vergeben, nord);
+        Auffuellen(s, groesseSued, vorrang, vergeben, sued);
+        for (const auto& quelle : {vorrang, rest}) {
             Auffuellen(n, groesseNord, quelle, vergeben, alle);
             Auffuellen(s, groesseSued, quelle, vergeben, alle);
         }
+        NachReihenfolge(n, kandidaten);
+        NachReihenfolge(s, kandidaten);
         regional.push_back(NeueLiga(liga(2), "RL Nord", "RLN", n, groesseNord, vergeben));
         regional.push_back(NeueLiga(liga(5), "RL S\xFC" "d", "RLS", s, groesseSued, vergeben));
     } else {
@@ -230,7 +342,7 @@ void LigenUmbauen(CLand& land, bool abZweitausend) {
         if (altC) Auffuellen(r[2], groesse[2], Vereine(*altC), vergeben, alle);
         Auffuellen(r[0], groesse[0], Vereine(*nordLiga), vergeben, alle);
         Auffuellen(r[3], groesse[3], Vereine(*suedLiga), vergeben, alle);
-        std::vector<int> frei = rest;
+        std::vector<int> frei = FlaggenZuerst(land, rest);
         for (int nr = 1; nr <= int(land.VereinsListe().size()); ++nr) frei.push_back(nr);
         for (size_t i = 0; i < 4; ++i) Auffuellen(r[i], groesse[i], frei, vergeben, i < 2 ? nord : sued);
         for (size_t i = 0; i < 4; ++i) Auffuellen(r[i], groesse[i], frei, vergeben, alle);
@@ -251,13 +363,14 @@ void LigenUmbauen(CLand& land, bool abZweitausend) {
     }
     restLiga->Size(n);
     // Clubs that change between a league and the rest list carry the mark of
-    // where they are; flags of last season's placing go with a lost place.
+    // where they are. A club that loses its place keeps last season's flags,
+    // so that it has them again when the leagues come back.
     for (auto& v : land.VereinsListe()) {
         const int nr = v->VereinsNummer();
         const bool warFrei = std::find(warRest.begin(), warRest.end(), nr) != warRest.end();
         const bool frei = !vergeben.count(nr);
-        if (frei && !warFrei) v->Status((v->Status() & ~0x1F) | 16);
-        if (!frei && warFrei) v->Status(v->Status() & ~16);
+        if (frei && !warFrei) v->Status(v->Status() | kFlagRestliga);
+        if (!frei && warFrei) v->Status(v->Status() & ~kFlagRestliga);
     }
 
     std::vector<std::unique_ptr<CLiga>> neu;
@@ -276,6 +389,7 @@ void LigenUmbauen(CLand& land, bool abZweitausend) {
         neu.push_back(std::move(restLiga));
     }
     ligen = std::move(neu);
+    RegionalFlaggen(land, 2, abZweitausend ? 2 : 4);
 
     App().LigaAnzahl[0] = abZweitausend ? 4 : 6;
     // League sizes by league file: from 2000 on the two kept leagues stand

@@ -4,6 +4,7 @@
 // European cup winners and the first season's final grounds; and what a new
 // start year brings with it: the league structure of country 0 across 2000
 // and the ages of every person.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,21 +39,28 @@ struct VereinWahl {
 class KleinigkeitenRules {
 public:
     // Reads the small-settings record and the ranking record of the data set;
-    // values outside the editor's ranges are shown clamped.
+    // values outside the editor's ranges are shown clamped, except a start
+    // year the record holds rightly, which widens the range to itself.
     KleinigkeitenRules();
 
     int Startjahr() const { return startjahr_; }
-    void Startjahr(int jahr);  // clamped to 1999..2050; the year counts as entered
+    void Startjahr(int jahr);  // clamped to StartjahrMin..Max; the year counts as entered
+    // 1999..2050, widened to the stored start year.
+    int StartjahrMin() const { return startjahrMin_; }
+    int StartjahrMax() const { return startjahrMax_; }
     int Steuersatz() const { return steuersatz_; }
     void Steuersatz(int v) { steuersatz_ = v; }
     int Auswechslungen() const { return auswechslungen_; }
     void Auswechslungen(int v) { auswechslungen_ = v; }
-    // President's names (code page 1252) and birth date.
+    // President's names (code page 1252) and birth date. `jahr` is the year
+    // as stored or entered; shown and stored is it within the range of the
+    // start year shown, so a start year tried on the way changes nothing.
     std::string name, vorname;
     int tag = 1, monat = 1, jahr = 1950;
     // The range of the president's birth year for the start year shown.
     int GeburtsjahrMin() const { return startjahr_ - kPraesidentMaxAlter; }
     int GeburtsjahrMax() const { return startjahr_ - kPraesidentMinAlter; }
+    int GeburtsjahrGezeigt() const { return std::clamp(jahr, GeburtsjahrMin(), GeburtsjahrMax()); }
 
     // Winners of "Pokal der Meister", "Pokal der Pokalsieger", "Europ.
     // Verbandspokal"; final grounds of "Pokal der Meister" and "Europ.
@@ -67,7 +75,7 @@ public:
     bool Uebernehmen();
 
 private:
-    int startjahr_;
+    int startjahr_, startjahrMin_ = kStartjahrMin, startjahrMax_ = kStartjahrMax;
     bool jahrEingegeben_ = false;
     int steuersatz_, auswechslungen_;
 };

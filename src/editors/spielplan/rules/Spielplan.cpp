@@ -209,8 +209,9 @@ bool SpielplanEditor::OnOK() {
     Zurueckschreiben();
     // A matchday never shown may still hold what a damaged file gave it.
     if (const int falsch = UngueltigerSpieltag(); falsch >= 0) {
-        App().ui->MessageBox(kPaarungenFestlegen, "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
         Zeigen(falsch);
+        if (anzeigen) anzeigen();
+        App().ui->MessageBox(kPaarungenFestlegen, "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     const Wiederholungen w = PruefeWiederholungen(liga_, Spieltage(), landObjekt_);

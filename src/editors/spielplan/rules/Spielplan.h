@@ -6,6 +6,7 @@
 // index in the country's club list), never as a name: two clubs of one
 // country may share a name, and the fixture table is written back from the
 // clubs themselves.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,8 +82,14 @@ public:
     // "Spielplan erstellen" (asks first).
     void OnDefaultSpielplan();
     // OK: true when the working copy may become the league; otherwise the
-    // messages are shown and the editor shows the matchday concerned.
+    // messages are shown and the editor shows the matchday concerned (an
+    // invalid matchday before its warning, so that the warning speaks of the
+    // matchday on the screen).
     bool OnOK();
+
+    // Called when the rules show another matchday and the screen must follow
+    // before a message comes (the dialog refreshes its fields).
+    std::function<void()> anzeigen;
 
 private:
     void Zeigen(int spieltag);

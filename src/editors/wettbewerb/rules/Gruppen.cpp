@@ -184,10 +184,27 @@ std::string TurnierGruppen::Repetitions() const {
     return out;
 }
 
+std::string TurnierGruppen::Luecken() const {
+    std::string out;
+    for (int g = 0; g < GroupCount(); ++g)
+        for (int p = 0; p < kPositionen; ++p)
+            if (gruppen_[size_t(g)][size_t(p)] <= 0)
+                out += "Bitte w\xC3\xA4hlen Sie eine Nation f\xC3\xBCr Position " + std::to_string(p + 1) +
+                       " in Gruppe " + std::to_string(g + 1) + " aus!\n";
+    return out;
+}
+
+int TurnierGruppen::ErsteLuecke() const {
+    for (int g = 0; g < GroupCount(); ++g)
+        for (int nation : gruppen_[size_t(g)])
+            if (nation <= 0) return g;
+    return -1;
+}
+
 bool TurnierGruppen::Ok() {
-    const std::string rep = Repetitions();
-    if (!rep.empty()) {
-        GruppenFehler(rep);
+    const std::string fehler = Luecken() + Repetitions();
+    if (!fehler.empty()) {
+        GruppenFehler(fehler);
         return false;
     }
     auto& liste = mode_ == 1 ? Daten().EMGruppenListe : Daten().WMGruppenListe;

@@ -81,8 +81,14 @@ public:
     Gruppe& At(int gruppe) { return gruppen_[size_t(gruppe)]; }
     const Gruppe& At(int gruppe) const { return gruppen_[size_t(gruppe)]; }
     std::string Repetitions() const;
-    // No nation twice (all lines in one box), then each group record gets its
-    // nations in position order, stopping at the first it refuses.
+    // One line per position without a nation (a group record holds no empty
+    // place), in group and position order.
+    std::string Luecken() const;
+    // The first group with a position without a nation, -1 when there is none.
+    int ErsteLuecke() const;
+    // Every position filled and no nation twice (all lines in one box), then
+    // each group record gets its nations in position order, stopping at the
+    // first it refuses.
     bool Ok();
 
 private:

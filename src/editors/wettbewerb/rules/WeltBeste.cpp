@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/AppState.h"
 #include "dataset/DataSet.h"
 #include "editors/wettbewerb/rules/Wettbewerbe.h"
+#include "platform/Text1252.h"
 #include "records/ExSpieler.h"
 #include "records/Land.h"
 #include "records/Nation.h"
@@ -65,9 +67,22 @@ std::array<std::string, 2> WeltBesteSpieler::PositionText(int n) const {
     return {WeltBesteName(*h.spieler), VereinText(h)};
 }
 
-void WeltBesteSpieler::SetFaehigkeit(int n, Titelhalter h) {
+bool WeltBesteSpieler::SetFaehigkeit(int n, Titelhalter h) {
+    for (int andere = 1; h.spieler && andere <= kFaehigkeiten; ++andere) {
+        if (andere == n || faehigkeit_[size_t(andere - 1)].spieler != h.spieler) continue;
+        const CSpieler& p = *h.spieler;
+        const std::string name =
+            p.Kuenstlername().empty() ? p.Vorname() + " " + p.Nachname() : p.Kuenstlername();
+        App().ui->MessageBox(
+            Cp1252ToUtf8(name) + " ist schon der beste Spieler der Welt f\xC3\xBCr \"" +
+                Cp1252ToUtf8(AbilityText(andere, false)) +
+                "\". Ein Spieler kann nur f\xC3\xBCr eine F\xC3\xA4higkeit ausgezeichnet werden!",
+            "Fehler!", MsgButtons::Ok, MsgIcon::Stop);
+        return false;
+    }
     Merke(faehigkeitHalter_, faehigkeit_[size_t(n - 1)].spieler);
     faehigkeit_[size_t(n - 1)] = h;
+    return true;
 }
 
 void WeltBesteSpieler::SetPosition(int n, Titelhalter h) {

@@ -35,8 +35,10 @@ public:
     std::array<std::string, 2> FaehigkeitText(int n) const;
     std::array<std::string, 2> PositionText(int n) const;
 
-    // A new holder (or nobody) for a slot; the former holder will lose the title on OK.
-    void SetFaehigkeit(int n, Titelhalter h);
+    // A new holder (or nobody) for a slot; the former holder will lose the
+    // title on OK. A player holds one ability title: one who holds another
+    // ability slot is refused with a message ("Fehler!"), and the slots stay.
+    bool SetFaehigkeit(int n, Titelhalter h);
     void SetPosition(int n, Titelhalter h);
 
     // Every remembered holder loses his title (positions first, then

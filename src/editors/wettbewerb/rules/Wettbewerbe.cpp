@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
@@ -23,15 +24,19 @@ std::string NationNameOf(int nr) {
     return n ? n->Name() : std::string();
 }
 
-bool NameLengthOk(const std::string& text, int minLen, int maxLen) {
-    char msg[96];
+bool NameLengthOk(const std::string& text, int minLen, int maxLen, const std::string& feld) {
+    const std::string anfang = "Bitte in das Feld \xE2\x80\x9E" + feld + "\xE2\x80\x9C ";
     if (text.size() < size_t(minLen))
-        std::snprintf(msg, sizeof msg, "Bitte in dieses Feld mindestens %d Zeichen eingeben.", minLen);
+        App().ui->MessageBox(anfang + "mindestens " + std::to_string(minLen) + " Zeichen eingeben.",
+                             "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
     else if (text.size() > size_t(maxLen))
-        std::snprintf(msg, sizeof msg, "Bitte in dieses Feld h\xC3\xB6" "chstens %d Zeichen eingeben.", maxLen);
+        App().ui->MessageBox(anfang +
+                                 "h\xC3\xB6"
+                                 "chstens " +
+                                 std::to_string(maxLen) + " Zeichen eingeben.",
+                             "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
     else
         return true;
-    App().ui->MessageBox(msg, "Achtung!", MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }
 
@@ -55,10 +60,20 @@ const char* NationaleWettbewerbe::RowLabel(int row) {
 }
 
 bool NationaleWettbewerbe::Ok() {
-    for (const Zeile& z : zeilen)
-        if (!NameLengthOk(z.name, kMinName, kMaxLigaName) || !NameLengthOk(z.kuerzel, kMinName, kMaxLigaName))
-            return false;
-    if (!NameLengthOk(pokal, kMinName, kMaxPokalName)) return false;
+    fehlerfeld_ = -1;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        // "Name der ersten Liga" and "Kuerzel der ersten Liga".
+        const std::string label = RowLabel(int(i));
+        if (!NameLengthOk(zeilen[i].name, kMinName, kMaxLigaName, label))
+            fehlerfeld_ = int(2 * i);
+        else if (!NameLengthOk(zeilen[i].kuerzel, kMinName, kMaxLigaName, "Kuerzel" + label.substr(4)))
+            fehlerfeld_ = int(2 * i + 1);
+        if (fehlerfeld_ >= 0) return false;
+    }
+    if (!NameLengthOk(pokal, kMinName, kMaxPokalName, "Name des Pokals")) {
+        fehlerfeld_ = int(2 * zeilen.size());
+        return false;
+    }
     auto& laender = Daten().AlleLaender;
     if (land_ < 0 || size_t(land_) >= laender.size() || !laender[size_t(land_)]) return true;
     CLand& l = *laender[size_t(land_)];
@@ -77,9 +92,17 @@ InternationaleWettbewerbe::InternationaleWettbewerbe() {
         for (int i = 0; i < 2; ++i) namen[size_t(i)] = k->CompetitionName(i);
 }
 
+const char* InternationaleWettbewerbe::Label(int i) {
+    return i == 0 ? "Meisterwettbewerb" : "Pokal des europ\xC3\xA4ischen Verbandes";
+}
+
 bool InternationaleWettbewerbe::Ok() {
-    for (const std::string& n : namen)
-        if (!NameLengthOk(n, kMinName, kMaxName)) return false;
+    fehlerfeld_ = -1;
+    for (int i = 0; i < 2; ++i)
+        if (!NameLengthOk(namen[size_t(i)], kMinName, kMaxName, Label(i))) {
+            fehlerfeld_ = i;
+            return false;
+        }
     if (auto& k = Daten().kleinigkeiten)
         for (int i = 0; i < 2; ++i) k->CompetitionName(i, namen[size_t(i)]);
     return true;
@@ -177,6 +200,7 @@ UEFAWertung::UEFAWertung(const CUEFA& record) {
         zeilen_.push_back(z);
     }
     Sort();
+    geoeffnet_ = zeilen_;
 }
 
 void UEFAWertung::Sort() {
@@ -212,6 +236,8 @@ int UEFAWertung::Change(int i, const std::array<int, kSaisons>& werte) {
 }
 
 void UEFAWertung::ApplyTo(CUEFA& record) const {
+    // Nothing changed: a record stored in another order than the points give keeps its bytes.
+    if (zeilen_ == geoeffnet_) return;
     for (size_t p = 0; p < zeilen_.size() && p < size_t(CUEFA::kPlaetze); ++p) {
         record.Nation(int(p), zeilen_[p].nation);
         for (int s = 0; s < kSaisons; ++s) record.Points(int(p), s, zeilen_[p].werte[size_t(s)]);

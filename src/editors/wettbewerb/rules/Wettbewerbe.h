@@ -19,8 +19,9 @@ const CNation* NationByNumber(int nr);
 std::string NationNameOf(int nr);
 
 // Checks a typed name against its length limits; outside them the user is
-// told ("Achtung!") and the result is false.
-bool NameLengthOk(const std::string& text, int minLen, int maxLen);
+// told which field (its label `feld`, UTF-8) needs how many characters
+// ("Achtung!") and the result is false.
+bool NameLengthOk(const std::string& text, int minLen, int maxLen, const std::string& feld);
 
 // ---- "Nationale Wettbewerbe" ----
 
@@ -46,9 +47,13 @@ public:
     // Checks every length (the first field outside its limits is reported and
     // nothing is stored), then stores names, short names and the cup name.
     bool Ok();
+    // The field Ok refused: 2 * row for a name, 2 * row + 1 for a short name,
+    // 2 * rows for the cup; -1 when none was.
+    int Fehlerfeld() const { return fehlerfeld_; }
 
 private:
     int land_;
+    int fehlerfeld_ = -1;
 };
 
 // ---- "Internationale Wettbewerbe" ----
@@ -58,7 +63,14 @@ public:
     static constexpr int kMinName = 2, kMaxName = 20;
     InternationaleWettbewerbe();
     std::array<std::string, 2> namen;  // champions' competition, association's cup
+    // The labels of the two fields (UTF-8).
+    static const char* Label(int i);
     bool Ok();
+    // The field Ok refused (0 or 1), -1 when none was.
+    int Fehlerfeld() const { return fehlerfeld_; }
+
+private:
+    int fehlerfeld_ = -1;
 };
 
 // ---- "Europa- und Weltmeisterschaften" ----
@@ -116,6 +128,7 @@ public:
         int nation = 0;
         std::array<int, kSaisons> werte{};  // six years ago .. last season
         int Punkte() const;                   // the first five values
+        bool operator==(const Zeile&) const = default;
     };
 
     UEFAWertung();  // from the data set's ranking record
@@ -127,13 +140,15 @@ public:
     // New values of line i (each 0..99, refused otherwise); the list is
     // sorted again. Returns the line's new position, or -1 when refused.
     int Change(int i, const std::array<int, kSaisons>& werte);
-    // Writes every line, in its order, into the record.
+    // Writes every line, in its order, into the record; lines as they were
+    // shown on opening leave the record as it is, in the order it has.
     void ApplyTo(CUEFA& record) const;
     void Apply() const;
 
 private:
     void Sort();
     std::vector<Zeile> zeilen_;
+    std::vector<Zeile> geoeffnet_;  // the lines as shown on opening
 };
 
 }  // namespace v3
