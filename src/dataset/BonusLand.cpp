@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/AppState.h"
+#include "base/CountryTables.h"
 #include "dataset/DataSet.h"
 #include "dataset/DefaultWappen.h"
 #include "base/Layout.h"
@@ -335,10 +336,40 @@ void BonusSlotZuruecksetzen() {
     app.BonusWappenDatei.clear();
 }
 
+namespace {
+
+// The files of the bonus country on disk: its league files, the crests of its
+// clubs and the board pictures of its sponsors. The next save deletes them
+// unless it writes them anew. Its staged crests are dropped at once: they are
+// no one's now.
+void MerkeBonusDateien(const CLand* bonus) {
+    const AppState& app = App();
+    DataSet& d = Daten();
+    auto merke = [&d](const std::string& pfad) {
+        if (std::find(d.EntfernteBonusDateien.begin(), d.EntfernteBonusDateien.end(), pfad) ==
+            d.EntfernteBonusDateien.end())
+            d.EntfernteBonusDateien.push_back(pfad);
+    };
+    const size_t s = size_t(kBonusLandIndex);
+    for (const char* liga : LigaDatei.back())
+        if (std::string(liga) != "nilliga.sav" && *liga) merke(DatenPfad(app.DatenVerzeichnis, liga));
+    const int vereine = std::max(app.countryCounts[s].clubs, bonus ? int(bonus->VereinsListe().size()) : 0);
+    for (int n = 1; n <= vereine; ++n) merke(WappenDatei(app.DatenVerzeichnis, kBonusLandIndex, n));
+    const int sponsoren = std::max(app.countryCounts[s].sponsors, bonus ? int(bonus->Sponsors().size()) : 0);
+    for (int p = 0; p < sponsoren; ++p)
+        merke(".\\BANDEN\\kom" + std::to_string(SponsorPictureNumber(kBonusLandIndex, p)) + ".bmp");
+    const std::string ordner = "." + app.DatenVerzeichnis + kDirWappen;
+    for (const auto& name : d.GeaenderteBonusWappen) DeleteFile(HostPath(ordner + "Bemp" + name));
+    d.GeaenderteBonusWappen.clear();
+}
+
+}  // namespace
+
 void EntferneBonusLand() {
     AppState& app = App();
     DataSet& d = Daten();
     if (!BonusLandDa()) return;
+    MerkeBonusDateien(d.AlleLaender[size_t(kBonusLandIndex)].get());
     const int nation = app.BonusNation >= 0 ? app.BonusNation : app.NationNummer[size_t(kBonusLandIndex)];
     const int quelle = app.BonusQuellLand;
     int leihVereine = 0;
@@ -429,13 +460,14 @@ bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWah
     else if (wappenWahl == -1)
         standard = app.BonusWappenDatei;
     const std::string verzeichnis = "." + app.DatenVerzeichnis;
+    // Staged as every edited crest is: the save commits them with the data.
     return CopyLaenderWappen(leiher ? leiher->CountryIndex() : -1, -1, land, -1, vereine, verzeichnis, verzeichnis,
-                             standard, 0);
+                             standard, 1, &Daten().GeaenderteBonusWappen);
 }
 
 bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVerein, int vereine,
                        const std::string& quellVerzeichnis, const std::string& zielVerzeichnis,
-                       const std::string& standardWappen, int erzwingen) {
+                       const std::string& standardWappen, int erzwingen, std::vector<std::string>* gestaged) {
     const AppState& app = App();
     if (app.NationNummer[size_t(kBonusLandIndex)] == -1 || vereine <= 0 || zielVerzeichnis.empty() ||
         standardWappen.empty())
@@ -443,6 +475,10 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
     const fs::path standard = HostOrAbsolutePath(standardWappen);
     const bool eingebaut = !IstDatei(standard);
     auto prefix = [](int land) { return land >= kBonusLandIndex ? "BW_" : "VW_"; };
+    auto zielPrefix = [&](int land) {
+        if (!gestaged) return prefix(land);
+        return land >= kBonusLandIndex ? "Bemp" : "Temp";
+    };
     auto fehler = [] {
         App().ui->MessageBox("Fehler beim Speichern der Wappen!", kProgrammTitel, MsgButtons::Ok, MsgIcon::Stop);
         return false;
@@ -452,7 +488,8 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
     const int erster = zielVerein > 0 ? zielVerein : 1;
     const int letzter = zielVerein > 0 ? zielVerein : vereine;
     for (int n = erster; n <= letzter; ++n) {
-        const fs::path ziel = HostOrAbsolutePath(zielVerzeichnis + kDirWappen + prefix(zielLand) + WappenName(zielLand, n));
+        const std::string name = WappenName(zielLand, n);
+        const fs::path ziel = HostOrAbsolutePath(zielVerzeichnis + kDirWappen + zielPrefix(zielLand) + name);
         // The source country's own crest first, then the default crest file,
         // and the built-in crest when that file is missing.
         fs::path quelle;
@@ -477,6 +514,8 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
         }
         const bool ok = ausEingebautem ? WriteWholeFile(ziel, DefaultWappen()) : CopyReplacing(quelle, ziel);
         if (!ok) return fehler();
+        if (gestaged && std::find(gestaged->begin(), gestaged->end(), name) == gestaged->end())
+            gestaged->push_back(name);
     }
     return true;
 }

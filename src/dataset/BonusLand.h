@@ -133,13 +133,12 @@ bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& di
 // Nothing is made (false) without a bonus nation, clubs, target directory or
 // default crest; a failed copy is reported ("Fehler beim Speichern der
 // Wappen!") and ends the copying with false.
-// Makes the crests of clubs 1..vereine of the bonus country `land`: the
-// lender's crest of the same club number, else the default crest of
-// wappenWahl (0..8 a predefined nation's flag, -1 the user's crest file).
-bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWahl);
-
+// With `gestaged`, the crests are staged for the next save instead ("Bemp"
+// names for the bonus country, "Temp" otherwise, always replaced) and their
+// names are added to that list.
 bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVerein, int vereine,
                        const std::string& quellVerzeichnis, const std::string& zielVerzeichnis,
-                       const std::string& standardWappen, int erzwingen);
+                       const std::string& standardWappen, int erzwingen,
+                       std::vector<std::string>* gestaged = nullptr);
 
 }  // namespace v3

@@ -467,10 +467,17 @@ TEST_F(BonusLandTest, CrestsComeFromTheLenderThenTheDefaultThenTheBuiltInCrest) 
     EXPECT_FALSE(fs::exists(P("DATA.V3/Wappen/BW_Bel2.BMP")));
 }
 
-TEST_F(BonusLandTest, CreationMakesTheCrestsFromThePredefinedFlag) {
+TEST_F(BonusLandTest, CreationStagesTheCrestsFromThePredefinedFlagForTheSave) {
     Write("SUPPORT.GFX/usa.bmp", "STARS");
     ASSERT_TRUE(BonusLandUebernehmen(Gueltig(kUSA, 1)));
-    for (int n = 1; n <= 18; ++n) EXPECT_EQ(ReadBytes(P("DATA.V3/Wappen/BW_" + std::to_string(n) + ".BMP")), "STARS");
+    ASSERT_EQ(Daten().GeaenderteBonusWappen.size(), 18u);
+    for (int n = 1; n <= 18; ++n) {
+        const std::string name = std::to_string(n) + ".BMP";
+        EXPECT_EQ(Daten().GeaenderteBonusWappen[size_t(n - 1)], name);
+        EXPECT_EQ(ReadBytes(P("DATA.V3/Wappen/Bemp" + name)), "STARS");
+        // Nothing of the data set on disk changes before the save.
+        EXPECT_FALSE(fs::exists(P("DATA.V3/Wappen/BW_" + name))) << n;
+    }
 }
 
 TEST_F(BonusLandTest, ReplacingAndRemovingGiveTheLenderItsTeamBackAndDropTheBonusNationsEntries) {
