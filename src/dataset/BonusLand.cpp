@@ -438,7 +438,15 @@ bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& di
         app.ui->MessageBox(sperre, kProgrammTitel, MsgButtons::Ok, MsgIcon::None);
     } else {
         BonusLandAuswahl a = BonusLandVorbelegung();
-        if (dialog && dialog(a)) {
+        const BonusLandAuswahl vorher = a;
+        // Making it anew throws away every edit of its clubs, players and people.
+        auto neuErzeugen = [&] {
+            if (!BonusLandDa()) return true;
+            if (a == vorher) return false;
+            return a.nation == 0 || app.ui->MessageBox(kBonusNeuFrage, "Achtung!", MsgButtons::YesNo,
+                                                       MsgIcon::Question) == MsgResult::Yes;
+        };
+        if (dialog && dialog(a) && neuErzeugen()) {
             // Making the clubs, squads, people and crests takes a moment.
             app.ui->ProgressOpen(a.nation > 0 ? "Erzeuge Bonusland..." : "Entferne Bonusland...", 10, 100);
             app.ui->ProgressSetPos(10);

@@ -59,6 +59,7 @@ struct BonusLandAuswahl {
     int pokal = 0;                 // list index; the cup mode is index + 1
     int absteiger = 2;             // 2..4
     int superCup = 1;              // 1..2 games
+    bool operator==(const BonusLandAuswahl&) const = default;
 };
 inline constexpr int kLigaGroessen = 7;  // 12, 14, ..., 24 clubs
 inline int LigaGroesseAusIndex(int index) { return 12 + 2 * index; }
@@ -117,10 +118,21 @@ bool BonusLandUebernehmen(const BonusLandAuswahl& auswahl);
 
 // Besonderes -> "Neues Bonusland erzeugen" with the dialog given as a function:
 // it receives the prefilled values and returns true for "OK" (with values that
-// passed PruefeBonusLandAuswahl) or false for "Abbrechen". Returns true when
-// the dialog's values were applied. AnimationAktiv and DatenGeaendert are set
-// on every way out.
+// passed PruefeBonusLandAuswahl) or false for "Abbrechen". With a bonus country,
+// "OK" on the values as they were prefilled changes nothing, and other values
+// that make it anew are applied only after the question kBonusNeuFrage is
+// answered with "Ja". Returns true when the dialog's values were applied.
+// AnimationAktiv and DatenGeaendert are set on every way out.
+inline constexpr const char* kBonusNeuFrage =
+    "Das Bonusland wird neu erzeugt; alle \xC3\x84nderungen an seinen Vereinen und Spielern gehen verloren. "
+    "Fortfahren?";
 bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& dialog);
+
+// Stages the crests of clubs 1..vereine of the bonus country `land` for the
+// next save (GeaenderteBonusWappen): the lender's crest of the same club
+// number, else the default crest of wappenWahl (0..8 a predefined nation's
+// flag, -1 the user's crest file).
+bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWahl);
 
 // Copies the crests of clubs 1..vereine of country quellLand (or, for -1, the
 // default crest) to those of country zielLand: "BW_" names for the bonus

@@ -601,6 +601,31 @@ TEST_F(BonusLandTest, TheCommandPrefillsTheDialogFromTheBonusCountry) {
     EXPECT_EQ(gesehen.wappen, 0);
     EXPECT_EQ(gesehen.karte, 0);
     EXPECT_EQ(state->BonusNation, kBelgien);  // cancelled: unchanged
+
+    // OK on the prefilled values keeps the bonus country and its edits
+    // without a question; other values ask first, and "Nein" keeps it too.
+    Bonus().VereinsListe()[0]->Name("Bearbeitet");
+    auto name = [&] { return Bonus().VereinsListe()[0]->Name(); };
+    EXPECT_FALSE(OnBonuslanderzeugenaendern([](BonusLandAuswahl&) { return true; }));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(name(), "Bearbeitet");
+    auto andereLiga = [](BonusLandAuswahl& v) {
+        v.ligaGroesse = 0;
+        return true;
+    };
+    ui.Answer(MsgResult::No);
+    EXPECT_FALSE(OnBonuslanderzeugenaendern(andereLiga));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Das Bonusland wird neu erzeugt; alle Änderungen an seinen Vereinen und Spielern "
+                                   "gehen verloren. Fortfahren?");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(name(), "Bearbeitet");
+    EXPECT_EQ(Bonus().LigaGroesse(), 18);
+    ui.Answer(MsgResult::Yes);
+    EXPECT_TRUE(OnBonuslanderzeugenaendern(andereLiga));
+    EXPECT_NE(name(), "Bearbeitet");
+    EXPECT_EQ(Bonus().LigaGroesse(), 12);
+
     EXPECT_EQ(SuperCupText(1), "1 Spiel");
     EXPECT_EQ(SuperCupText(2), "2 Spiele");
     EXPECT_EQ(LigaGroesseAusIndex(2), 16);

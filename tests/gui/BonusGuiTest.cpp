@@ -27,6 +27,7 @@
 #include "platform/Bmp.h"
 #include "records/Land.h"
 #include "records/Liga.h"
+#include "records/Verein.h"
 #include "ui/WidgetText.h"
 
 #ifdef V3_HAVE_DEMO
@@ -257,19 +258,26 @@ TEST_F(BonusGui, OwnCrestAndMapSurviveARestartAndRemovalLeavesNoTrace) {
         EXPECT_TRUE(fs::exists(daten / "liga1bon.sav"));
     }
 
+    // OK on the prefilled dialog keeps the bonus country and its edits, without a question.
+    Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name("Bearbeitet");
+    ui.messages.clear();
+    EXPECT_FALSE(Befehl([](CBonusLandAuswahlDlg*) {}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name(), "Bearbeitet");
+    // Another league size asks first; "Nein" keeps it as well.
+    ui.Answer(MsgResult::No);
+    EXPECT_FALSE(Befehl([](CBonusLandAuswahlDlg* d) { Feld(d, "Ligagroesse")->setCurrentIndex(2); }));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kBonusNeuFrage);
+    EXPECT_EQ(Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name(), "Bearbeitet");
+
     EXPECT_TRUE(Befehl([](CBonusLandAuswahlDlg* d) { WaehleText(d, "Land", "Kein"); }));
     EXPECT_EQ(Daten().AlleLaender.size(), size_t(kFesteLaender));
     App().DatenGeaendert = true;
     Speichern();
-    // Every file of the data set as before; what the bonus country left are
-    // its own league file and crests, which nothing reads without it.
-    const auto danach = v3test::Snapshot(daten);
-    for (const auto& [name, bytes] : nie) EXPECT_TRUE(danach.count(name) && danach.at(name) == bytes) << name;
-    for (const auto& [name, bytes] : danach) {
-        if (!nie.count(name)) {
-            EXPECT_TRUE(name.rfind("Wappen/BW_", 0) == 0 || name.find("bon.sav") != std::string::npos) << name;
-        }
-    }
+    // Every file of the data set as before: the save that follows the
+    // removal takes its league file and crests away too.
+    EXPECT_EQ(v3test::Snapshot(daten), nie);
 }
 #endif
 
