@@ -221,6 +221,12 @@ std::vector<std::string> PruefeBonusLandAuswahl(const BonusLandAuswahl& a,
     if (a.karte == kEigeneDatei && !(istJpeg ? istJpeg(a.karteDatei) : SiehtAusWieJpeg(a.karteDatei)))
         m.push_back(karteFehlt);
 
+    // The paths are stored in code page 1252.
+    for (const std::string* pfad : {a.wappen == kEigeneDatei ? &a.wappenDatei : nullptr,
+                                    a.karte == kEigeneDatei ? &a.karteDatei : nullptr})
+        if (pfad && !pfad->empty() && (*pfad)[0] == '/')
+            if (auto r = Utf8ToCp1252(*pfad); !r.text) m.push_back(RefusedCharacterMessage(r.badCharacter));
+
     if (wappenGewaehlt && karteGewaehlt && a.wappen != a.karte)
         m.push_back("Die ausgew\xC3\xA4hlten Wappen/Flaggen m\xC3\xBCssen \xC3\xBC" "bereinstimmen!");
 

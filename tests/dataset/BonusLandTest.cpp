@@ -206,6 +206,8 @@ TEST_F(BonusLandTest, ChecksTheDialogValuesInOrder) {
     static const char kJpeg[] = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xC0\x00\x11";
     Write("karte/gut.jpg", std::string(kJpeg, sizeof kJpeg - 1));
     Write("karte/falsch.jpg", "GIF89a");
+    Write("karte/Karte_äß.jpg", std::string(kJpeg, sizeof kJpeg - 1));
+    Write("karte/Karte_Ω.jpg", std::string(kJpeg, sizeof kJpeg - 1));
 
     auto eigene = [&](const std::string& wappen, const std::string& karte) {
         BonusLandAuswahl a = Gueltig(kKanada, kEigeneDatei);
@@ -248,6 +250,10 @@ TEST_F(BonusLandTest, ChecksTheDialogValuesInOrder) {
         {"16 x 16", eigene("wappen/klein.bmp", "karte/gut.jpg"), {"Die Grafik hat eine andere Größe als 32*32 Pixel!"}},
         {"pixels missing", eigene("wappen/kurz.bmp", "karte/gut.jpg"), {"Kein Bitmap-File!"}},
         {"map not a JPEG", eigene("wappen/gut.bmp", "karte/falsch.jpg"), {kMeldungKarte}},
+        {"umlauts in a path", eigene("wappen/gut.bmp", "karte/Karte_äß.jpg"), {}},
+        // The data set's files hold code page 1252: a path they cannot hold is refused.
+        {"a path beyond code page 1252", eigene("wappen/gut.bmp", "karte/Karte_Ω.jpg"),
+         {"Das Zeichen \"Ω\" kann in den Daten nicht gespeichert werden. Bitte ersetzen Sie es."}},
     };
     for (const auto& c : cases) EXPECT_EQ(PruefeBonusLandAuswahl(c.a), c.meldungen) << c.name;
 
@@ -666,7 +672,7 @@ TEST_F(BonusSpeicherTest, TheBonusCountryComesBackWithItsSlot) {
         SCOPED_TRACE(nation);
         BonusLandAuswahl a = Gueltig(nation, nation == kBelgien ? 0 : kEigeneDatei);
         a.wappenDatei = "/pfad/zum/wappen.bmp";
-        a.karteDatei = "/pfad/zur/karte.jpg";
+        a.karteDatei = "/pfad/zur/Karte_äß.jpg";
         a.ligaGroesse = 1;
         ASSERT_TRUE(BonusLandUebernehmen(a));
         const std::string vorher = Schreibe(Bonus(), "Bonus1.sav");
@@ -691,7 +697,10 @@ TEST_F(BonusSpeicherTest, TheBonusCountryComesBackWithItsSlot) {
         } else {
             EXPECT_EQ(state->BonusQuellLand, -1);
             EXPECT_EQ(state->BonusWappenDatei, "/pfad/zum/wappen.bmp");
-            EXPECT_EQ(state->BonusKarteDatei, "/pfad/zur/karte.jpg");
+            EXPECT_EQ(state->BonusKarteDatei, "/pfad/zur/Karte_äß.jpg");
+            // The file holds code page 1252, as every text of the data set.
+            EXPECT_NE(vorher.find("/pfad/zur/Karte_\xE4\xDF.jpg\r\n"), std::string::npos);
+            EXPECT_EQ(vorher.find("Karte_\xC3"), std::string::npos);
         }
         // Written again it gives the same bytes.
         EXPECT_EQ(Schreibe(*land, "Bonus2.sav"), vorher);
