@@ -144,6 +144,22 @@ bool SiehtAusWieJpeg(const std::string& pfad) {
     return false;
 }
 
+// A nation's name (code page 1252) as a sorted list orders it: without regard
+// to case, an umlaut beside its vowel, ß as ss.
+std::string Sortierschluessel(const std::string& name) {
+    std::string k;
+    for (char c : name) {
+        switch (uint8_t(c)) {
+            case 0xC4: case 0xE4: k += 'a'; break;
+            case 0xD6: case 0xF6: k += 'o'; break;
+            case 0xDC: case 0xFC: k += 'u'; break;
+            case 0xDF: k += "ss"; break;
+            default: k += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+    }
+    return k;
+}
+
 }  // namespace
 
 std::string NationsKuerzel(int nation) {
@@ -184,6 +200,9 @@ std::vector<BonusNationEintrag> BonusNationenListe() {
         if (europa || (app.BonusNation > 0 && nation == app.BonusNation) || n->NationWertA() != 0)
             liste.push_back({nation, n->Name()});
     }
+    std::stable_sort(liste.begin(), liste.end(), [](const BonusNationEintrag& a, const BonusNationEintrag& b) {
+        return Sortierschluessel(a.name) < Sortierschluessel(b.name);
+    });
     liste.push_back({0, "Kein"});
     return liste;
 }

@@ -40,7 +40,8 @@ struct BonusNationEintrag {
 // The nations offered: every national team other than number 0 and the teams
 // of the main countries (0..10) that is the team of a further European country
 // (11..36), the current bonus nation, or marked in its record (NationWertA not
-// 0: a nation outside Europe that may become a bonus country); then "Kein".
+// 0: a nation outside Europe that may become a bonus country), in the order
+// of their names; then "Kein".
 std::vector<BonusNationEintrag> BonusNationenListe();
 
 // The dialog's values. A list without a choice holds kKeineWahl.

@@ -21,6 +21,7 @@
 #include "dataset/DefaultWappen.h"
 #include "dataset/EditorDoc.h"
 #include "base/Layout.h"
+#include "platform/Text1252.h"
 #include "platform/Bmp.h"
 #include "records/ChampionsLeagueGruppe.h"
 #include "records/EigenerFangesang.h"
@@ -183,6 +184,16 @@ TEST_F(BonusLandTest, OffersTheFurtherCountriesTheMarkedNationsAndTheBonusNation
     EXPECT_FALSE(hat(n, kAlbanien));
     EXPECT_EQ(std::count(n.begin(), n.end(), 0), 1);
     EXPECT_EQ(n.size(), size_t(26 + 2 + 1));
+
+    // In the order of their names, umlauts beside their vowels; "Kein" last.
+    const std::map<int, std::string> namen = {{9, "Bulgarien"},  {13, Cp("Dänemark")}, {26, "island"},
+                                              {53, Cp("Rumänien")}, {54, Cp("Rußland")},  {58, "Schweden"}};
+    for (const auto& [nr, name] : namen) Daten().NationenListe[size_t(nr)]->Name(name);
+    std::vector<std::string> reihe;
+    for (const auto& e : BonusNationenListe())
+        if (e.name.rfind("Nation", 0) != 0) reihe.push_back(e.name);
+    EXPECT_EQ(reihe, (std::vector<std::string>{"Belgien", "Bulgarien", Cp("Dänemark"), "island", "Kanada",
+                                               Cp("Rumänien"), Cp("Rußland"), "Schweden", "USA", "Kein"}));
 
     // While Belgium lends its team its own entry is -1; it stays offered as the bonus nation.
     ASSERT_TRUE(BonusLandUebernehmen(Gueltig(kBelgien, 0)));
