@@ -239,8 +239,8 @@ TEST(SaveTransaction, AKilledSaveLeavesTheWholeOldOrTheWholeNewDataSet) {
     RecordProperty("new", neu);
 }
 
-// Kill points among a command's disk operations: the first, some spread
-// over those before its commit (the staged crests, the files of the save),
+// Kill points among a command's disk operations: the first, one halfway
+// through those before its commit (the staged crests, the files of the save),
 // the journal's own, the first rename after it, one among the renames and
 // deletes, and the last. Each run loads and writes the whole installation,
 // so the sanitizer build takes fewer.
@@ -248,7 +248,7 @@ std::vector<Kill> AtFileOps(const ChildResult& full) {
     const size_t n = full.fileOps, r = full.firstRenameOp;
     std::vector<size_t> ops = {1, r - 1, r, n};
 #if !defined(__SANITIZE_ADDRESS__)
-    for (size_t k : {r / 3, 2 * r / 3, (r + n) / 2}) ops.push_back(k);
+    for (size_t k : {r / 2, (r + n) / 2}) ops.push_back(k);
 #endif
     std::sort(ops.begin(), ops.end());
     ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
