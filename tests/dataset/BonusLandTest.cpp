@@ -495,6 +495,10 @@ TEST_F(BonusLandTest, CreationStagesTheCrestsFromThePredefinedFlagForTheSave) {
         // Nothing of the data set on disk changes before the save.
         EXPECT_FALSE(fs::exists(P("DATA.V3/Wappen/BW_" + name))) << n;
     }
+    // Closing without saving leaves no crest of it behind.
+    CEDITORDoc().OnCloseDocument();
+    EXPECT_TRUE(Daten().GeaenderteBonusWappen.empty());
+    for (const auto& e : fs::directory_iterator(P("DATA.V3/Wappen"))) ADD_FAILURE() << e.path();
 }
 
 TEST_F(BonusLandTest, ReplacingAndRemovingGiveTheLenderItsTeamBackAndDropTheBonusNationsEntries) {

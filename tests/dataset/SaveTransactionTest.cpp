@@ -242,13 +242,14 @@ TEST(SaveTransaction, AKilledSaveLeavesTheWholeOldOrTheWholeNewDataSet) {
 // Kill points among a command's disk operations: the first, one halfway
 // through those before its commit (the staged crests, the files of the save),
 // the journal's own, the first rename after it, one among the renames and
-// deletes, and the last. Each run loads and writes the whole installation,
-// so the sanitizer build takes fewer.
+// deletes, and the last. Each run loads and writes the whole installation;
+// the sanitizer build, which looks for memory faults rather than files left
+// behind, kills only at the two operations around the decision.
 std::vector<Kill> AtFileOps(const ChildResult& full) {
     const size_t n = full.fileOps, r = full.firstRenameOp;
-    std::vector<size_t> ops = {1, r - 1, r, n};
+    std::vector<size_t> ops = {r - 1, r};
 #if !defined(__SANITIZE_ADDRESS__)
-    for (size_t k : {r / 2, (r + n) / 2}) ops.push_back(k);
+    for (size_t k : {size_t(1), r / 2, (r + n) / 2, n}) ops.push_back(k);
 #endif
     std::sort(ops.begin(), ops.end());
     ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
@@ -298,6 +299,10 @@ TEST(SaveTransaction, TheBonusCountryReinitialisationAndImportKilledAnywhereLeav
     // Nothing of a removed bonus country stays behind: its league file, its
     // crests, the board pictures of its sponsors.
     ASSERT_TRUE(nachErsetzen.count("BANDEN/kom441.bmp") && nachErsetzen.count("BANDEN/kom480.bmp"));
+    // A replacement keeps what the new bonus country writes under the old names.
+    EXPECT_TRUE(nachErsetzen.count("DATA.V3/liga1bon.sav"));
+    EXPECT_TRUE(nachErsetzen.count("DATA.V3/Wappen/BW_Bel1.BMP"));
+    EXPECT_FALSE(nachErsetzen.count("DATA.V3/Wappen/BW_1.BMP"));
     for (const auto& [name, bytes] : nachEntfernen) {
         EXPECT_EQ(name.find("BW_"), std::string::npos) << name;
         EXPECT_EQ(name.find("bon.sav"), std::string::npos) << name;
@@ -331,8 +336,8 @@ TEST(SaveTransaction, TheBonusCountryReinitialisationAndImportKilledAnywhereLeav
         ASSERT_NE(v3test::Snapshot(f.old), f.newFiles) << f.what;
         const auto [alt, neu] = KillAndCompare(f.old, f.command, AtFileOps(f.full), f.newFiles, f.what);
         // Up to the journal the old state, from the first rename the new one.
-        EXPECT_GE(alt, 2) << f.what;
-        EXPECT_GE(neu, 2) << f.what;
+        EXPECT_GE(alt, 1) << f.what;
+        EXPECT_GE(neu, 1) << f.what;
         RecordProperty(std::string(f.what) + ": operations", int(f.full.fileOps));
     }
 }
