@@ -246,9 +246,10 @@ TEST(SaveTransaction, AKilledSaveLeavesTheWholeOldOrTheWholeNewDataSet) {
 // the sanitizer build, which looks for memory faults rather than files left
 // behind, kills only at the two operations around the decision.
 std::vector<Kill> AtFileOps(const ChildResult& full) {
-    const size_t n = full.fileOps, r = full.firstRenameOp;
+    const size_t r = full.firstRenameOp;
     std::vector<size_t> ops = {r - 1, r};
 #if !defined(__SANITIZE_ADDRESS__)
+    const size_t n = full.fileOps;
     for (size_t k : {size_t(1), r / 2, (r + n) / 2, n}) ops.push_back(k);
 #endif
     std::sort(ops.begin(), ops.end());
