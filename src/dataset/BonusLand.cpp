@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/AppState.h"
+#include "base/CountryTables.h"
 #include "dataset/DataSet.h"
 #include "dataset/DefaultWappen.h"
 #include "base/Layout.h"
@@ -143,6 +144,22 @@ bool SiehtAusWieJpeg(const std::string& pfad) {
     return false;
 }
 
+// A nation's name (code page 1252) as a sorted list orders it: without regard
+// to case, an umlaut beside its vowel, ß as ss.
+std::string Sortierschluessel(const std::string& name) {
+    std::string k;
+    for (char c : name) {
+        switch (uint8_t(c)) {
+            case 0xC4: case 0xE4: k += 'a'; break;
+            case 0xD6: case 0xF6: k += 'o'; break;
+            case 0xDC: case 0xFC: k += 'u'; break;
+            case 0xDF: k += "ss"; break;
+            default: k += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+    }
+    return k;
+}
+
 }  // namespace
 
 std::string NationsKuerzel(int nation) {
@@ -183,6 +200,9 @@ std::vector<BonusNationEintrag> BonusNationenListe() {
         if (europa || (app.BonusNation > 0 && nation == app.BonusNation) || n->NationWertA() != 0)
             liste.push_back({nation, n->Name()});
     }
+    std::stable_sort(liste.begin(), liste.end(), [](const BonusNationEintrag& a, const BonusNationEintrag& b) {
+        return Sortierschluessel(a.name) < Sortierschluessel(b.name);
+    });
     liste.push_back({0, "Kein"});
     return liste;
 }
@@ -219,6 +239,12 @@ std::vector<std::string> PruefeBonusLandAuswahl(const BonusLandAuswahl& a,
     }
     if (a.karte == kEigeneDatei && !(istJpeg ? istJpeg(a.karteDatei) : SiehtAusWieJpeg(a.karteDatei)))
         m.push_back(karteFehlt);
+
+    // The paths are stored in code page 1252.
+    for (const std::string* pfad : {a.wappen == kEigeneDatei ? &a.wappenDatei : nullptr,
+                                    a.karte == kEigeneDatei ? &a.karteDatei : nullptr})
+        if (pfad && !pfad->empty() && (*pfad)[0] == '/')
+            if (auto r = Utf8ToCp1252(*pfad); !r.text) m.push_back(RefusedCharacterMessage(r.badCharacter));
 
     if (wappenGewaehlt && karteGewaehlt && a.wappen != a.karte)
         m.push_back("Die ausgew\xC3\xA4hlten Wappen/Flaggen m\xC3\xBCssen \xC3\xBC" "bereinstimmen!");
@@ -335,10 +361,40 @@ void BonusSlotZuruecksetzen() {
     app.BonusWappenDatei.clear();
 }
 
+namespace {
+
+// The files of the bonus country on disk: its league files, the crests of its
+// clubs and the board pictures of its sponsors. The next save deletes them
+// unless it writes them anew. Its staged crests are dropped at once: they are
+// no one's now.
+void MerkeBonusDateien(const CLand* bonus) {
+    const AppState& app = App();
+    DataSet& d = Daten();
+    auto merke = [&d](const std::string& pfad) {
+        if (std::find(d.EntfernteBonusDateien.begin(), d.EntfernteBonusDateien.end(), pfad) ==
+            d.EntfernteBonusDateien.end())
+            d.EntfernteBonusDateien.push_back(pfad);
+    };
+    const size_t s = size_t(kBonusLandIndex);
+    for (const char* liga : LigaDatei.back())
+        if (std::string(liga) != "nilliga.sav" && *liga) merke(DatenPfad(app.DatenVerzeichnis, liga));
+    const int vereine = std::max(app.countryCounts[s].clubs, bonus ? int(bonus->VereinsListe().size()) : 0);
+    for (int n = 1; n <= vereine; ++n) merke(WappenDatei(app.DatenVerzeichnis, kBonusLandIndex, n));
+    const int sponsoren = std::max(app.countryCounts[s].sponsors, bonus ? int(bonus->Sponsors().size()) : 0);
+    for (int p = 0; p < sponsoren; ++p)
+        merke(".\\BANDEN\\kom" + std::to_string(SponsorPictureNumber(kBonusLandIndex, p)) + ".bmp");
+    const std::string ordner = "." + app.DatenVerzeichnis + kDirWappen;
+    for (const auto& name : d.GeaenderteBonusWappen) DeleteFile(HostPath(ordner + "Bemp" + name));
+    d.GeaenderteBonusWappen.clear();
+}
+
+}  // namespace
+
 void EntferneBonusLand() {
     AppState& app = App();
     DataSet& d = Daten();
     if (!BonusLandDa()) return;
+    MerkeBonusDateien(d.AlleLaender[size_t(kBonusLandIndex)].get());
     const int nation = app.BonusNation >= 0 ? app.BonusNation : app.NationNummer[size_t(kBonusLandIndex)];
     const int quelle = app.BonusQuellLand;
     int leihVereine = 0;
@@ -407,7 +463,15 @@ bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& di
         app.ui->MessageBox(sperre, kProgrammTitel, MsgButtons::Ok, MsgIcon::None);
     } else {
         BonusLandAuswahl a = BonusLandVorbelegung();
-        if (dialog && dialog(a)) {
+        const BonusLandAuswahl vorher = a;
+        // Making it anew throws away every edit of its clubs, players and people.
+        auto neuErzeugen = [&] {
+            if (!BonusLandDa()) return true;
+            if (a == vorher) return false;
+            return a.nation == 0 || app.ui->MessageBox(kBonusNeuFrage, "Achtung!", MsgButtons::YesNo,
+                                                       MsgIcon::Question) == MsgResult::Yes;
+        };
+        if (dialog && dialog(a) && neuErzeugen()) {
             // Making the clubs, squads, people and crests takes a moment.
             app.ui->ProgressOpen(a.nation > 0 ? "Erzeuge Bonusland..." : "Entferne Bonusland...", 10, 100);
             app.ui->ProgressSetPos(10);
@@ -429,13 +493,14 @@ bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWah
     else if (wappenWahl == -1)
         standard = app.BonusWappenDatei;
     const std::string verzeichnis = "." + app.DatenVerzeichnis;
+    // Staged as every edited crest is: the save commits them with the data.
     return CopyLaenderWappen(leiher ? leiher->CountryIndex() : -1, -1, land, -1, vereine, verzeichnis, verzeichnis,
-                             standard, 0);
+                             standard, 1, &Daten().GeaenderteBonusWappen);
 }
 
 bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVerein, int vereine,
                        const std::string& quellVerzeichnis, const std::string& zielVerzeichnis,
-                       const std::string& standardWappen, int erzwingen) {
+                       const std::string& standardWappen, int erzwingen, std::vector<std::string>* gestaged) {
     const AppState& app = App();
     if (app.NationNummer[size_t(kBonusLandIndex)] == -1 || vereine <= 0 || zielVerzeichnis.empty() ||
         standardWappen.empty())
@@ -443,6 +508,10 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
     const fs::path standard = HostOrAbsolutePath(standardWappen);
     const bool eingebaut = !IstDatei(standard);
     auto prefix = [](int land) { return land >= kBonusLandIndex ? "BW_" : "VW_"; };
+    auto zielPrefix = [&](int land) {
+        if (!gestaged) return prefix(land);
+        return land >= kBonusLandIndex ? "Bemp" : "Temp";
+    };
     auto fehler = [] {
         App().ui->MessageBox("Fehler beim Speichern der Wappen!", kProgrammTitel, MsgButtons::Ok, MsgIcon::Stop);
         return false;
@@ -452,7 +521,8 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
     const int erster = zielVerein > 0 ? zielVerein : 1;
     const int letzter = zielVerein > 0 ? zielVerein : vereine;
     for (int n = erster; n <= letzter; ++n) {
-        const fs::path ziel = HostOrAbsolutePath(zielVerzeichnis + kDirWappen + prefix(zielLand) + WappenName(zielLand, n));
+        const std::string name = WappenName(zielLand, n);
+        const fs::path ziel = HostOrAbsolutePath(zielVerzeichnis + kDirWappen + zielPrefix(zielLand) + name);
         // The source country's own crest first, then the default crest file,
         // and the built-in crest when that file is missing.
         fs::path quelle;
@@ -477,6 +547,8 @@ bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVer
         }
         const bool ok = ausEingebautem ? WriteWholeFile(ziel, DefaultWappen()) : CopyReplacing(quelle, ziel);
         if (!ok) return fehler();
+        if (gestaged && std::find(gestaged->begin(), gestaged->end(), name) == gestaged->end())
+            gestaged->push_back(name);
     }
     return true;
 }

@@ -40,7 +40,8 @@ struct BonusNationEintrag {
 // The nations offered: every national team other than number 0 and the teams
 // of the main countries (0..10) that is the team of a further European country
 // (11..36), the current bonus nation, or marked in its record (NationWertA not
-// 0: a nation outside Europe that may become a bonus country); then "Kein".
+// 0: a nation outside Europe that may become a bonus country), in the order
+// of their names; then "Kein".
 std::vector<BonusNationEintrag> BonusNationenListe();
 
 // The dialog's values. A list without a choice holds kKeineWahl.
@@ -59,6 +60,7 @@ struct BonusLandAuswahl {
     int pokal = 0;                 // list index; the cup mode is index + 1
     int absteiger = 2;             // 2..4
     int superCup = 1;              // 1..2 games
+    bool operator==(const BonusLandAuswahl&) const = default;
 };
 inline constexpr int kLigaGroessen = 7;  // 12, 14, ..., 24 clubs
 inline int LigaGroesseAusIndex(int index) { return 12 + 2 * index; }
@@ -117,10 +119,21 @@ bool BonusLandUebernehmen(const BonusLandAuswahl& auswahl);
 
 // Besonderes -> "Neues Bonusland erzeugen" with the dialog given as a function:
 // it receives the prefilled values and returns true for "OK" (with values that
-// passed PruefeBonusLandAuswahl) or false for "Abbrechen". Returns true when
-// the dialog's values were applied. AnimationAktiv and DatenGeaendert are set
-// on every way out.
+// passed PruefeBonusLandAuswahl) or false for "Abbrechen". With a bonus country,
+// "OK" on the values as they were prefilled changes nothing, and other values
+// that make it anew are applied only after the question kBonusNeuFrage is
+// answered with "Ja". Returns true when the dialog's values were applied.
+// AnimationAktiv and DatenGeaendert are set on every way out.
+inline constexpr const char* kBonusNeuFrage =
+    "Das Bonusland wird neu erzeugt; alle \xC3\x84nderungen an seinen Vereinen und Spielern gehen verloren. "
+    "Fortfahren?";
 bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& dialog);
+
+// Stages the crests of clubs 1..vereine of the bonus country `land` for the
+// next save (GeaenderteBonusWappen): the lender's crest of the same club
+// number, else the default crest of wappenWahl (0..8 a predefined nation's
+// flag, -1 the user's crest file).
+bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWahl);
 
 // Copies the crests of clubs 1..vereine of country quellLand (or, for -1, the
 // default crest) to those of country zielLand: "BW_" names for the bonus
@@ -133,13 +146,12 @@ bool OnBonuslanderzeugenaendern(const std::function<bool(BonusLandAuswahl&)>& di
 // Nothing is made (false) without a bonus nation, clubs, target directory or
 // default crest; a failed copy is reported ("Fehler beim Speichern der
 // Wappen!") and ends the copying with false.
-// Makes the crests of clubs 1..vereine of the bonus country `land`: the
-// lender's crest of the same club number, else the default crest of
-// wappenWahl (0..8 a predefined nation's flag, -1 the user's crest file).
-bool CreateBonusWappen(const CLand* leiher, int vereine, int land, int wappenWahl);
-
+// With `gestaged`, the crests are staged for the next save instead ("Bemp"
+// names for the bonus country, "Temp" otherwise, always replaced) and their
+// names are added to that list.
 bool CopyLaenderWappen(int quellLand, int quellVerein, int zielLand, int zielVerein, int vereine,
                        const std::string& quellVerzeichnis, const std::string& zielVerzeichnis,
-                       const std::string& standardWappen, int erzwingen);
+                       const std::string& standardWappen, int erzwingen,
+                       std::vector<std::string>* gestaged = nullptr);
 
 }  // namespace v3

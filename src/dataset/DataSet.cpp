@@ -52,6 +52,7 @@ void DataSet::SpeicherLoeschen() {
     EigeneFangesangListe.clear();
     ExSpielerListe.clear();
     SonstigeSpielerListe.clear();
+    EntfernteBonusDateien.clear();
 }
 
 }  // namespace v3

@@ -66,8 +66,13 @@ struct DataSet {
     // for the bonus country) in the crest folder until the next save.
     std::vector<std::string> GeaenderteWappen;
     std::vector<std::string> GeaenderteBonusWappen;
+    // Stored paths of the files of a removed bonus country (its league files,
+    // crests and board pictures) that the next save deletes, in its
+    // transaction, unless it writes them anew.
+    std::vector<std::string> EntfernteBonusDateien;
 
-    // Frees every record; the staged crest lists stay.
+    // Frees every record and forgets the removed bonus country's files (the
+    // files on disk are what is read next); the staged crest lists stay.
     void SpeicherLoeschen();
     bool Leer() const { return AlleLaender.empty(); }
 };

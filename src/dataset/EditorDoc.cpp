@@ -51,6 +51,29 @@ std::string Format1(const char* text, const std::string& arg) {
     return s;
 }
 
+// Crests staged by an editor ("Temp"/"Bemp" + name, and the editor's own
+// copies beside them) live only as long as the run that listed them. Found
+// while nothing is listed, they are what a run that ended without saving or
+// closing left behind: the next load removes them.
+void EntferneVerwaisteWappen() {
+    const std::filesystem::path ordner = HostPath(std::string(".") + kDirDataV3 + kDirWappen);
+    std::error_code ec;
+    std::vector<std::filesystem::path> reste;
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
+        const std::string name = e.path().filename().string();
+        if ((name.rfind("Temp", 0) == 0 || name.rfind("Bemp", 0) == 0) && e.is_regular_file(ec))
+            reste.push_back(e.path());
+    }
+    for (const auto& p : reste) DeleteFile(p);
+}
+
+// Deletes staged crests ("Temp" or "Bemp" + name) and empties their list.
+void VerwerfeWappen(std::vector<std::string>& namen, const char* staged) {
+    const std::string ordner = std::string(".") + kDirDataV3 + kDirWappen;
+    for (const auto& name : namen) DeleteFile(HostPath(ordner + staged + name));
+    namen.clear();
+}
+
 // The running state of one load: the error report and its flag.
 class Loader {
 public:
@@ -129,6 +152,7 @@ bool Loader::Run() {
         fehlertext_ += kUnterbrochen + grund + "\n";
         return false;
     }
+    if (d_.GeaenderteWappen.empty() && d_.GeaenderteBonusWappen.empty()) EntferneVerwaisteWappen();
 
     // 1. National teams.
     if (Oeffne(f, kLaenderDatei)) {
@@ -335,6 +359,10 @@ void CEDITORDoc::OnLadenV3() {
     app.ui->ProgressSetPos(10);
     app.LadenOk = LadenV3Localized();
     app.ui->ProgressClose();
+    // Bonus crests staged for a bonus country that the files do not hold
+    // (made and not saved before the reload) would name no club.
+    if (app.LadenOk && Daten().AlleLaender.size() <= size_t(kFesteLaender))
+        VerwerfeWappen(Daten().GeaenderteBonusWappen, "Bemp");
     if (!app.LadenOk) {
         // What was read is only part of the data set: saved, it would replace
         // the files that could not be read. It goes, and the files stay. (At
@@ -615,6 +643,10 @@ bool CEDITORDoc::SpeichernV3Localized() {
     FileTransaction tx(journal);
     if (!Saver(Daten()).Run()) return false;
     auto [wappen, bonusWappen] = UebernehmeGeaenderteWappen();
+    // What a removed bonus country left goes with the same save, unless the
+    // bonus country that replaced it has a file of the same name.
+    for (const auto& pfad : Daten().EntfernteBonusDateien)
+        if (const auto host = HostPath(pfad); !tx.Schreibt(host)) DeleteFile(host);
     if (!tx.Commit(&grund)) {
         std::error_code ec;
         const bool vollenden = std::filesystem::exists(journal, ec);
@@ -626,6 +658,7 @@ bool CEDITORDoc::SpeichernV3Localized() {
     }
     Daten().GeaenderteWappen = std::move(wappen);
     Daten().GeaenderteBonusWappen = std::move(bonusWappen);
+    Daten().EntfernteBonusDateien.clear();
     return true;
 }
 
@@ -649,11 +682,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CEDITORDoc::Uebern
 }
 
 void CEDITORDoc::VerwerfeGeaenderteWappen() {
-    const std::string ordner = std::string(".") + kDirDataV3 + kDirWappen;
-    for (const auto& name : Daten().GeaenderteWappen) DeleteFile(HostPath(ordner + "Temp" + name));
-    Daten().GeaenderteWappen.clear();
-    for (const auto& name : Daten().GeaenderteBonusWappen) DeleteFile(HostPath(ordner + "Bemp" + name));
-    Daten().GeaenderteBonusWappen.clear();
+    VerwerfeWappen(Daten().GeaenderteWappen, "Temp");
+    VerwerfeWappen(Daten().GeaenderteBonusWappen, "Bemp");
 }
 
 void CEDITORDoc::OnCloseDocument() {

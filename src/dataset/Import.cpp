@@ -260,14 +260,22 @@ std::string WappenQuelle(const WappenKarten& karten, size_t land, int n, const s
 }  // namespace
 
 void WappenKopieren(const WappenKarten& karten) {
-    const DataSet& d = Daten();
+    DataSet& d = Daten();
+    const std::string ordner = std::string(".") + kDirDataV3 + kDirWappen;
     for (size_t land = 0; land < d.AlleLaender.size() && land < size_t(kFesteLaender); ++land) {
         const int vereine = int(d.AlleLaender[land]->VereinsListe().size());
         for (int n = 1; n <= vereine; ++n) {
+            const std::string name = WappenName(int(land), n);
             const std::filesystem::path ziel = HostPath(WappenDatei(kDirDataV3, int(land), n));
             const std::string quelle = WappenQuelle(karten, land, n, ziel);
-            // A crest that cannot be copied is not reported; the club keeps its own.
-            if (!quelle.empty()) CopyReplacing(HostPath(quelle), ziel);
+            // Staged as an edited crest is, so that the save commits it with
+            // the merged data. A crest the user staged already keeps the
+            // user's picture. A crest that cannot be copied is not reported;
+            // the club keeps its own.
+            const bool gestaged =
+                std::find(d.GeaenderteWappen.begin(), d.GeaenderteWappen.end(), name) != d.GeaenderteWappen.end();
+            if (!quelle.empty() && !gestaged && CopyReplacing(HostPath(quelle), HostPath(ordner + "Temp" + name)))
+                d.GeaenderteWappen.push_back(name);
             App().ui->ProgressStepIt();
         }
     }

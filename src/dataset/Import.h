@@ -36,8 +36,9 @@ int CheckStartJahr();
 // Non-zero on success.
 int LadenV3Convert(WappenKarten& karten);
 
-// Copies the crests of the countries 0..36 into the data set's crest folder,
-// one progress step per club: for the countries 0..4 the predecessor's crest
+// Stages the crests of the countries 0..36 for the next save as edited
+// crests are staged ("Temp" + name, GeaenderteWappen; a crest the user staged
+// stays the user's), one progress step per club: for the countries 0..4 the predecessor's crest
 // of each club that took a predecessor club (for England beyond the
 // predecessor's club 75 the English flag, for Italy beyond 24 and Spain beyond
 // 26 the predecessor's general crests I0_00.BMP and S0_00.BMP); clubs that took

@@ -25,6 +25,7 @@ bool IstVerzeichnis(const fs::path& p) {
 // One attempt at creating the directory itself; errno tells why it failed.
 bool LegeAn(const std::string& pfad, int& fehler) {
     fehler = 0;
+    NotiereDateiOperation();
     if (::mkdir(HostOrAbsolutePath(pfad).c_str(), 0777) == 0) return true;
     fehler = errno;
     return false;

@@ -29,6 +29,11 @@ std::function<void(size_t)>& RenameHook() {
     return hook;
 }
 
+std::function<void()>& FileOpHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // Makes the names in a folder (created, renamed, removed) durable.
 bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -105,6 +110,7 @@ bool FuehreAus(const Journal& j, std::string* error) {
     for (const auto& [temp, ziel] : j.renames) {
         std::error_code ec;
         if (fs::exists(fs::symlink_status(temp, ec))) {
+            NotiereDateiOperation();
             fs::rename(temp, ziel, ec);
             if (ec && fehler.empty()) fehler = ziel.string() + ": " + ReasonText(ec);
         }
@@ -113,7 +119,10 @@ bool FuehreAus(const Journal& j, std::string* error) {
     }
     for (const auto& p : j.deletes) {
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(p, ec))) MakeWritable(p);
+        if (fs::exists(fs::symlink_status(p, ec))) {
+            NotiereDateiOperation();
+            MakeWritable(p);
+        }
         fs::remove(p, ec);
         if (ec && fehler.empty()) fehler = p.string() + ": " + ReasonText(ec);
         merke(p);
@@ -192,6 +201,10 @@ std::string ReasonText(const std::error_code& ec) {
     return "Fehler " + std::to_string(ec.value());
 }
 
+void NotiereDateiOperation() {
+    if (FileOpHook()) FileOpHook()();
+}
+
 bool MakeWritable(const fs::path& p, std::string* error) {
     std::error_code ec;
     fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
@@ -212,13 +225,17 @@ bool DeleteFile(const fs::path& p, std::string* error) {
         return true;
     }
     std::error_code ec;
-    if (fs::is_symlink(p, ec) || fs::exists(p, ec)) MakeWritable(p);
+    if (fs::is_symlink(p, ec) || fs::exists(p, ec)) {
+        NotiereDateiOperation();
+        MakeWritable(p);
+    }
     fs::remove(p, ec);
     return ec ? Fail(error, ReasonText(ec)) : true;
 }
 
 bool CreateFolders(const fs::path& p, std::string* error) {
     std::error_code ec;
+    if (!fs::is_directory(p, ec)) NotiereDateiOperation();
     fs::create_directories(p, ec);
     if (ec) return Fail(error, ReasonText(ec));
     return fs::is_directory(p, ec) ? true : Fail(error, "kein Verzeichnis");
@@ -256,6 +273,7 @@ bool AtomicFile::Open(const fs::path& target, std::string* error) {
         errno = EISDIR;
         return Fail(error, lastError_ = SystemReason());
     }
+    NotiereDateiOperation();
     // The temporary lies in the same folder so that the rename stays on one file system.
     std::string pattern = target.string() + kTempMarker + "XXXXXX";
     int fd = ::mkstemp(pattern.data());
@@ -292,6 +310,7 @@ bool AtomicFile::Commit(std::string* error) {
         Discard();
         return Fail(error, lastError_ = reason);
     }
+    NotiereDateiOperation();
     bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     if (!ok) lastError_ = SystemReason();
     if (std::fclose(file_) != 0 && ok) {
@@ -354,6 +373,8 @@ FileTransaction* FileTransaction::Active() { return tAktiv; }
 
 void FileTransaction::SetRenameHookForTests(std::function<void(size_t)> hook) { RenameHook() = std::move(hook); }
 
+void FileTransaction::SetFileOpHookForTests(std::function<void()> hook) { FileOpHook() = std::move(hook); }
+
 void FileTransaction::StageRename(const fs::path& temp, const fs::path& target) {
     for (auto& [t, z] : renames_)
         if (z == target) {
@@ -362,6 +383,10 @@ void FileTransaction::StageRename(const fs::path& temp, const fs::path& target) 
             return;
         }
     renames_.emplace_back(temp, target);
+}
+
+bool FileTransaction::Schreibt(const fs::path& target) const {
+    return std::any_of(renames_.begin(), renames_.end(), [&](const auto& r) { return r.second == target; });
 }
 
 void FileTransaction::StageDelete(const fs::path& p) {
@@ -405,6 +430,7 @@ bool FileTransaction::Commit(std::string* error) {
     deletes_.clear();
     if (!FuehreAus(j, error)) return false;
     std::error_code ec;
+    NotiereDateiOperation();
     fs::remove(journal_, ec);
     SyncFolder(basis);
     return true;
@@ -415,6 +441,7 @@ bool RecoverFileTransaction(const fs::path& journal, const std::vector<fs::path>
     if (fs::exists(fs::symlink_status(journal, ec))) {
         Journal j;
         if (!LiesJournal(journal, j, error) || !FuehreAus(j, error)) return false;
+        NotiereDateiOperation();
         fs::remove(journal, ec);
         SyncFolder(journal.parent_path());
     }
@@ -426,7 +453,10 @@ bool RecoverFileTransaction(const fs::path& journal, const std::vector<fs::path>
              it.increment(ec))
             if (IsAtomicTemporary(it->path()) && !it->is_directory(ec)) reste.push_back(it->path());
     }
-    for (const auto& p : reste) fs::remove(p, ec);
+    for (const auto& p : reste) {
+        NotiereDateiOperation();
+        fs::remove(p, ec);
+    }
     return true;
 }
 

@@ -80,6 +80,8 @@ public:
     void StageRename(const std::filesystem::path& temp, const std::filesystem::path& target);
     void StageDelete(const std::filesystem::path& p);
     bool Empty() const { return renames_.empty() && deletes_.empty(); }
+    // Whether a rename onto `target` is staged.
+    bool Schreibt(const std::filesystem::path& target) const;
 
     // Journal, renames, deletes. False when the journal could not be written
     // (nothing has changed then) or a rename failed after it (the journal
@@ -88,6 +90,10 @@ public:
 
     // For tests: called after each rename of a commit with the number done.
     static void SetRenameHookForTests(std::function<void(size_t)> hook);
+    // For tests: called before every operation that changes the disk here (a
+    // temporary opened or committed, a rename, a delete, a folder made), so a
+    // test can stop the process at any one of them.
+    static void SetFileOpHookForTests(std::function<void()> hook);
 
 private:
     void DiscardStaged();
@@ -107,6 +113,11 @@ private:
 // used.
 bool RecoverFileTransaction(const std::filesystem::path& journal,
                             const std::vector<std::filesystem::path>& folders, std::string* error = nullptr);
+
+// Reports one operation that changes the disk to the hook of
+// FileTransaction::SetFileOpHookForTests; for code that changes files without
+// these helpers.
+void NotiereDateiOperation();
 
 // The system's reason text for the current errno, in German (the program's
 // messages are German whatever the locale).

@@ -38,6 +38,24 @@ constexpr int kKaderGroesse = 24;
 
 int Rand() { return App().random->Rand(); }
 
+// The user's map and crest files are host paths (UTF-8, beginning with '/')
+// or stored paths (code page 1252, relative to the installation). The file
+// holds code page 1252 either way.
+bool PfadInDatei(const std::string& pfad, std::string& text) {
+    if (pfad.empty() || pfad[0] != '/') {
+        text = pfad;
+        return true;
+    }
+    auto r = Utf8ToCp1252(pfad);
+    if (!r.text) return false;
+    text = *r.text;
+    return true;
+}
+
+std::string PfadAusDatei(const std::string& text) {
+    return !text.empty() && text[0] == '/' ? Cp1252ToUtf8(text) : text;
+}
+
 template <size_t N>
 std::array<int, N> Quoten(int gesamt, const std::array<double, N>& anteile) {
     std::array<int, N> q{};
@@ -251,8 +269,11 @@ bool CLand::SpeichernV3LocalizedBonus(CV3File& file, int sprache, const std::str
     ok = file.PutInt(app.NationNummer[size_t(land)]) && ok;
     ok = file.PutInt(bonusPredefined_) && ok;
     const bool vordefiniert = bonusPredefined_ >= 0 && bonusPredefined_ < kVordefinierteBonusNationen;
-    ok = file.PutStr(vordefiniert ? BonusKartenDatei(bonusPredefined_) : app.BonusKarteDatei) && ok;
-    ok = file.PutStr(vordefiniert ? BonusFlaggenDatei(bonusPredefined_) : app.BonusWappenDatei) && ok;
+    std::string karte = BonusKartenDatei(bonusPredefined_), wappen = BonusFlaggenDatei(bonusPredefined_);
+    if (!vordefiniert && !(PfadInDatei(app.BonusKarteDatei, karte) && PfadInDatei(app.BonusWappenDatei, wappen)))
+        ok = false;  // the dialog refuses such a path; a changed file would not find it again
+    ok = file.PutStr(karte) && ok;
+    ok = file.PutStr(wappen) && ok;
 
     ok = file.PutStr(pokalName_) && ok;
     // The league list holds the leagues and the league of the clubs in none.
@@ -305,8 +326,8 @@ bool CLand::LadenV3LocalizedBonus(CV3File& file, int sprache, const std::string&
         app.BonusKarteDatei.clear();
         app.BonusWappenDatei.clear();
     } else {
-        app.BonusKarteDatei = karte;
-        app.BonusWappenDatei = wappen;
+        app.BonusKarteDatei = PfadAusDatei(karte);
+        app.BonusWappenDatei = PfadAusDatei(wappen);
     }
     bonusLand_ = 2;
 

@@ -21,6 +21,7 @@
 #include "dataset/DefaultWappen.h"
 #include "dataset/EditorDoc.h"
 #include "base/Layout.h"
+#include "platform/Text1252.h"
 #include "platform/Bmp.h"
 #include "records/ChampionsLeagueGruppe.h"
 #include "records/EigenerFangesang.h"
@@ -184,6 +185,16 @@ TEST_F(BonusLandTest, OffersTheFurtherCountriesTheMarkedNationsAndTheBonusNation
     EXPECT_EQ(std::count(n.begin(), n.end(), 0), 1);
     EXPECT_EQ(n.size(), size_t(26 + 2 + 1));
 
+    // In the order of their names, umlauts beside their vowels; "Kein" last.
+    const std::map<int, std::string> namen = {{9, "Bulgarien"},  {13, Cp("Dänemark")}, {26, "island"},
+                                              {53, Cp("Rumänien")}, {54, Cp("Rußland")},  {58, "Schweden"}};
+    for (const auto& [nr, name] : namen) Daten().NationenListe[size_t(nr)]->Name(name);
+    std::vector<std::string> reihe;
+    for (const auto& e : BonusNationenListe())
+        if (e.name.rfind("Nation", 0) != 0) reihe.push_back(e.name);
+    EXPECT_EQ(reihe, (std::vector<std::string>{"Belgien", "Bulgarien", Cp("Dänemark"), "island", "Kanada",
+                                               Cp("Rumänien"), Cp("Rußland"), "Schweden", "USA", "Kein"}));
+
     // While Belgium lends its team its own entry is -1; it stays offered as the bonus nation.
     ASSERT_TRUE(BonusLandUebernehmen(Gueltig(kBelgien, 0)));
     EXPECT_TRUE(hat(nummern(), kBelgien));
@@ -206,6 +217,8 @@ TEST_F(BonusLandTest, ChecksTheDialogValuesInOrder) {
     static const char kJpeg[] = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xC0\x00\x11";
     Write("karte/gut.jpg", std::string(kJpeg, sizeof kJpeg - 1));
     Write("karte/falsch.jpg", "GIF89a");
+    Write("karte/Karte_äß.jpg", std::string(kJpeg, sizeof kJpeg - 1));
+    Write("karte/Karte_Ω.jpg", std::string(kJpeg, sizeof kJpeg - 1));
 
     auto eigene = [&](const std::string& wappen, const std::string& karte) {
         BonusLandAuswahl a = Gueltig(kKanada, kEigeneDatei);
@@ -248,6 +261,10 @@ TEST_F(BonusLandTest, ChecksTheDialogValuesInOrder) {
         {"16 x 16", eigene("wappen/klein.bmp", "karte/gut.jpg"), {"Die Grafik hat eine andere Größe als 32*32 Pixel!"}},
         {"pixels missing", eigene("wappen/kurz.bmp", "karte/gut.jpg"), {"Kein Bitmap-File!"}},
         {"map not a JPEG", eigene("wappen/gut.bmp", "karte/falsch.jpg"), {kMeldungKarte}},
+        {"umlauts in a path", eigene("wappen/gut.bmp", "karte/Karte_äß.jpg"), {}},
+        // The data set's files hold code page 1252: a path they cannot hold is refused.
+        {"a path beyond code page 1252", eigene("wappen/gut.bmp", "karte/Karte_Ω.jpg"),
+         {"Das Zeichen \"Ω\" kann in den Daten nicht gespeichert werden. Bitte ersetzen Sie es."}},
     };
     for (const auto& c : cases) EXPECT_EQ(PruefeBonusLandAuswahl(c.a), c.meldungen) << c.name;
 
@@ -467,10 +484,21 @@ TEST_F(BonusLandTest, CrestsComeFromTheLenderThenTheDefaultThenTheBuiltInCrest) 
     EXPECT_FALSE(fs::exists(P("DATA.V3/Wappen/BW_Bel2.BMP")));
 }
 
-TEST_F(BonusLandTest, CreationMakesTheCrestsFromThePredefinedFlag) {
+TEST_F(BonusLandTest, CreationStagesTheCrestsFromThePredefinedFlagForTheSave) {
     Write("SUPPORT.GFX/usa.bmp", "STARS");
     ASSERT_TRUE(BonusLandUebernehmen(Gueltig(kUSA, 1)));
-    for (int n = 1; n <= 18; ++n) EXPECT_EQ(ReadBytes(P("DATA.V3/Wappen/BW_" + std::to_string(n) + ".BMP")), "STARS");
+    ASSERT_EQ(Daten().GeaenderteBonusWappen.size(), 18u);
+    for (int n = 1; n <= 18; ++n) {
+        const std::string name = std::to_string(n) + ".BMP";
+        EXPECT_EQ(Daten().GeaenderteBonusWappen[size_t(n - 1)], name);
+        EXPECT_EQ(ReadBytes(P("DATA.V3/Wappen/Bemp" + name)), "STARS");
+        // Nothing of the data set on disk changes before the save.
+        EXPECT_FALSE(fs::exists(P("DATA.V3/Wappen/BW_" + name))) << n;
+    }
+    // Closing without saving leaves no crest of it behind.
+    CEDITORDoc().OnCloseDocument();
+    EXPECT_TRUE(Daten().GeaenderteBonusWappen.empty());
+    for (const auto& e : fs::directory_iterator(P("DATA.V3/Wappen"))) ADD_FAILURE() << e.path();
 }
 
 TEST_F(BonusLandTest, ReplacingAndRemovingGiveTheLenderItsTeamBackAndDropTheBonusNationsEntries) {
@@ -594,6 +622,31 @@ TEST_F(BonusLandTest, TheCommandPrefillsTheDialogFromTheBonusCountry) {
     EXPECT_EQ(gesehen.wappen, 0);
     EXPECT_EQ(gesehen.karte, 0);
     EXPECT_EQ(state->BonusNation, kBelgien);  // cancelled: unchanged
+
+    // OK on the prefilled values keeps the bonus country and its edits
+    // without a question; other values ask first, and "Nein" keeps it too.
+    Bonus().VereinsListe()[0]->Name("Bearbeitet");
+    auto name = [&] { return Bonus().VereinsListe()[0]->Name(); };
+    EXPECT_FALSE(OnBonuslanderzeugenaendern([](BonusLandAuswahl&) { return true; }));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(name(), "Bearbeitet");
+    auto andereLiga = [](BonusLandAuswahl& v) {
+        v.ligaGroesse = 0;
+        return true;
+    };
+    ui.Answer(MsgResult::No);
+    EXPECT_FALSE(OnBonuslanderzeugenaendern(andereLiga));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Das Bonusland wird neu erzeugt; alle Änderungen an seinen Vereinen und Spielern "
+                                   "gehen verloren. Fortfahren?");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(name(), "Bearbeitet");
+    EXPECT_EQ(Bonus().LigaGroesse(), 18);
+    ui.Answer(MsgResult::Yes);
+    EXPECT_TRUE(OnBonuslanderzeugenaendern(andereLiga));
+    EXPECT_NE(name(), "Bearbeitet");
+    EXPECT_EQ(Bonus().LigaGroesse(), 12);
+
     EXPECT_EQ(SuperCupText(1), "1 Spiel");
     EXPECT_EQ(SuperCupText(2), "2 Spiele");
     EXPECT_EQ(LigaGroesseAusIndex(2), 16);
@@ -634,7 +687,7 @@ TEST_F(BonusSpeicherTest, TheBonusCountryComesBackWithItsSlot) {
         SCOPED_TRACE(nation);
         BonusLandAuswahl a = Gueltig(nation, nation == kBelgien ? 0 : kEigeneDatei);
         a.wappenDatei = "/pfad/zum/wappen.bmp";
-        a.karteDatei = "/pfad/zur/karte.jpg";
+        a.karteDatei = "/pfad/zur/Karte_äß.jpg";
         a.ligaGroesse = 1;
         ASSERT_TRUE(BonusLandUebernehmen(a));
         const std::string vorher = Schreibe(Bonus(), "Bonus1.sav");
@@ -659,7 +712,10 @@ TEST_F(BonusSpeicherTest, TheBonusCountryComesBackWithItsSlot) {
         } else {
             EXPECT_EQ(state->BonusQuellLand, -1);
             EXPECT_EQ(state->BonusWappenDatei, "/pfad/zum/wappen.bmp");
-            EXPECT_EQ(state->BonusKarteDatei, "/pfad/zur/karte.jpg");
+            EXPECT_EQ(state->BonusKarteDatei, "/pfad/zur/Karte_äß.jpg");
+            // The file holds code page 1252, as every text of the data set.
+            EXPECT_NE(vorher.find("/pfad/zur/Karte_\xE4\xDF.jpg\r\n"), std::string::npos);
+            EXPECT_EQ(vorher.find("Karte_\xC3"), std::string::npos);
         }
         // Written again it gives the same bytes.
         EXPECT_EQ(Schreibe(*land, "Bonus2.sav"), vorher);

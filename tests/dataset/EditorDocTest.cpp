@@ -337,10 +337,15 @@ TEST_F(EditorDocTest, InterruptedSaveLeavesEveryFileOld) {
 TEST_F(EditorDocTest, StagedCrestsAreCommittedBySaveAndDiscardedOnClose) {
     fs::path wappen = demo.path() / "DATA.V3" / "Wappen";
     std::string oldCrest = v3test::ReadBytes(wappen / "VW_D3.BMP");
-    v3test::WriteBytes(wappen / "TempD3.BMP", "new crest");
-    v3test::WriteBytes(wappen / "TempD4.BMP", "discarded crest");
+    // Left by a run that ended without saving or closing: the load removes it.
+    v3test::WriteBytes(wappen / "TempD5.BMP", "orphan");
+    v3test::WriteBytes(wappen / "BempLocBel1.BMP", "orphan");
     CEDITORDoc doc;
     ASSERT_TRUE(doc.LadenV3Localized());
+    EXPECT_FALSE(fs::exists(wappen / "TempD5.BMP"));
+    EXPECT_FALSE(fs::exists(wappen / "BempLocBel1.BMP"));
+    v3test::WriteBytes(wappen / "TempD3.BMP", "new crest");
+    v3test::WriteBytes(wappen / "TempD4.BMP", "discarded crest");
     Daten().GeaenderteWappen = {"D3.BMP"};
     ASSERT_TRUE(doc.SpeichernV3Localized());
     EXPECT_EQ(v3test::ReadBytes(wappen / "VW_D3.BMP"), "new crest");

@@ -592,15 +592,32 @@ TEST_F(ImportTest, CrestCopyPrecedence) {
     karten[1] = {76, 3};
     karten[3] = {25};
     karten[4] = {27, 26};
+    // A crest the user has staged stays the user's.
+    v3test::WriteBytes(v3 / "TempD3.BMP", "bearbeitet");
+    Daten().GeaenderteWappen = {"D3.BMP"};
+    const auto vorher = v3test::Snapshot(v3);
     WappenKopieren(karten);
 
+    // Staged for the save, as edited crests are: the crests on disk stay
+    // until the save commits them with the merged data.
+    for (const auto& [name, bytes] : vorher) {
+        if (name.rfind("VW_", 0) == 0) {
+            EXPECT_EQ(v3test::ReadBytes(v3 / name), bytes) << name;
+        }
+    }
+    auto wappen = [&](const std::string& datei) {
+        const std::string name = datei.substr(3);
+        const auto& staged = Daten().GeaenderteWappen;
+        const bool gestaged = std::find(staged.begin(), staged.end(), name) != staged.end();
+        return v3test::ReadBytes(v3 / (gestaged ? "Temp" + name : datei));
+    };
     const std::vector<std::pair<std::string, std::string>> erwartet = {
-        {"VW_D1.BMP", "alt VW_D5.BMP"},   {"VW_D2.BMP", "unser D2.BMP"},  {"VW_D3.BMP", "unser D3.BMP"},
+        {"VW_D1.BMP", "alt VW_D5.BMP"},   {"VW_D2.BMP", "unser D2.BMP"},  {"VW_D3.BMP", "bearbeitet"},
         {"VW_Eng1.BMP", "Flagge eng"},    {"VW_Eng2.BMP", "alt VW_E3.BMP"}, {"VW_Ita1.BMP", "alt I0_00.BMP"},
         {"VW_Esp1.BMP", "alt S0_00.BMP"}, {"VW_Esp2.BMP", "alt VW_S26.BMP"}, {"VW_Por1.BMP", "unser Por1.BMP"},
         {"VW_Por2.BMP", "Flagge por"},
     };
-    for (const auto& [datei, inhalt] : erwartet) EXPECT_EQ(v3test::ReadBytes(v3 / datei), inhalt) << datei;
+    for (const auto& [datei, inhalt] : erwartet) EXPECT_EQ(wappen(datei), inhalt) << datei;
     EXPECT_EQ(ui.progressPositions.size(), 10u);  // one step per club
 }
 

@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QListWidget>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "GuiTestUtil.h"
 #include "TestUtil.h"
@@ -27,6 +30,8 @@
 #include "platform/Bmp.h"
 #include "records/Land.h"
 #include "records/Liga.h"
+#include "records/Verein.h"
+#include "ui/TabStopDelegate.h"
 #include "ui/WidgetText.h"
 
 #ifdef V3_HAVE_DEMO
@@ -53,6 +58,46 @@ void WaehleText(QWidget* dlg, const char* liste, const QString& text) {
 }
 
 void DrueckeOk(QWidget* dlg) { dlg->findChild<QAbstractButton*>(kOkButton)->click(); }
+
+// The club selection marks the bonus country with an icon in front of every
+// country line; the abbreviation column stays where a list without icons has
+// it, whole, instead of being pushed out and cut to "…".
+TEST(BonusMarker, TheIconLeavesTheAbbreviationColumnInItsPlace) {
+    auto liste = [](bool mitIcon) {
+        auto* l = new QListWidget;
+        l->setItemDelegate(new CTabStopDelegate({93}, l));
+        l->setFixedSize(180, 80);
+        QPixmap icon(16, 12);
+        icon.fill(Qt::red);
+        for (const char* zeile : {"Deutschland\tGER", "Bonusland\tUSA"}) {
+            auto* item = new QListWidgetItem(zeile, l);
+            if (mitIcon) item->setIcon(QIcon(icon));
+        }
+        if (mitIcon) l->setIconSize(icon.size());
+        return std::unique_ptr<QListWidget>(l);
+    };
+    const auto ohne = liste(false), mit = liste(true);
+    const int spalte = 93 * QFontMetrics(ohne->font()).averageCharWidth() / 4;
+    // Where the abbreviations begin and how much of them is drawn (rows with
+    // an icon may stand a little lower).
+    auto abkuerzungen = [spalte](const QImage& bild, int& links) {
+        int dunkel = 0;
+        links = bild.width();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = spalte - 8; x < bild.width() - 4; ++x)
+                if (qGray(bild.pixel(x, y)) < 128) {
+                    ++dunkel;
+                    links = std::min(links, x);
+                }
+        return dunkel;
+    };
+    int linksOhne = 0, linksMit = 0;
+    const int ohneIcon = abkuerzungen(ohne->grab().toImage(), linksOhne);
+    const int mitIcon = abkuerzungen(mit->grab().toImage(), linksMit);
+    EXPECT_GT(ohneIcon, 20);
+    EXPECT_EQ(mitIcon, ohneIcon);
+    EXPECT_EQ(linksMit, linksOhne);
+}
 
 #ifdef V3_HAVE_DEMO
 class BonusGui : public ::testing::Test {
@@ -257,19 +302,26 @@ TEST_F(BonusGui, OwnCrestAndMapSurviveARestartAndRemovalLeavesNoTrace) {
         EXPECT_TRUE(fs::exists(daten / "liga1bon.sav"));
     }
 
+    // OK on the prefilled dialog keeps the bonus country and its edits, without a question.
+    Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name("Bearbeitet");
+    ui.messages.clear();
+    EXPECT_FALSE(Befehl([](CBonusLandAuswahlDlg*) {}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name(), "Bearbeitet");
+    // Another league size asks first; "Nein" keeps it as well.
+    ui.Answer(MsgResult::No);
+    EXPECT_FALSE(Befehl([](CBonusLandAuswahlDlg* d) { Feld(d, "Ligagroesse")->setCurrentIndex(2); }));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kBonusNeuFrage);
+    EXPECT_EQ(Daten().AlleLaender[size_t(kBonusLandIndex)]->VereinsListe()[0]->Name(), "Bearbeitet");
+
     EXPECT_TRUE(Befehl([](CBonusLandAuswahlDlg* d) { WaehleText(d, "Land", "Kein"); }));
     EXPECT_EQ(Daten().AlleLaender.size(), size_t(kFesteLaender));
     App().DatenGeaendert = true;
     Speichern();
-    // Every file of the data set as before; what the bonus country left are
-    // its own league file and crests, which nothing reads without it.
-    const auto danach = v3test::Snapshot(daten);
-    for (const auto& [name, bytes] : nie) EXPECT_TRUE(danach.count(name) && danach.at(name) == bytes) << name;
-    for (const auto& [name, bytes] : danach) {
-        if (!nie.count(name)) {
-            EXPECT_TRUE(name.rfind("Wappen/BW_", 0) == 0 || name.find("bon.sav") != std::string::npos) << name;
-        }
-    }
+    // Every file of the data set as before: the save that follows the
+    // removal takes its league file and crests away too.
+    EXPECT_EQ(v3test::Snapshot(daten), nie);
 }
 #endif
 

@@ -109,14 +109,20 @@ CBonusLandAuswahlDlg::CBonusLandAuswahlDlg(QWidget* parent, const BonusLandAuswa
     og->setColumnStretch(1, 1);
     layout->addWidget(oben);
 
-    if (a.karte == kEigeneDatei && !a.karteDatei.empty())
-        SetzeEigeneKarte(HostText(a.karteDatei));
-    else
+    // The remembered files keep their paths as they are, so that OK without a
+    // change gives back the values the dialog was given.
+    if (a.karte == kEigeneDatei && !a.karteDatei.empty()) {
+        karteDatei_ = a.karteDatei;
+        EigeneDateiZeigen(karte_, karteDatei_);
+    } else {
         Waehle(karte_, a.karte);
-    if (a.wappen == kEigeneDatei && !a.wappenDatei.empty())
-        SetzeEigenesWappen(HostText(a.wappenDatei));
-    else
+    }
+    if (a.wappen == kEigeneDatei && !a.wappenDatei.empty()) {
+        wappenDatei_ = a.wappenDatei;
+        EigeneDateiZeigen(wappen_, wappenDatei_);
+    } else {
         Waehle(wappen_, a.wappen);
+    }
 
     // The players.
     auto* spieler = new QGroupBox("Spieler", this);
