@@ -56,7 +56,7 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     contentHasNul_ = false;
     sections_.clear();
     indexed_ = false;
-    buffer_.clear();
+    used_ = 0;
     cursor = 0;
     atEnd_ = false;
     writeFailed_ = false;
@@ -121,6 +121,7 @@ bool CV3File::Close() {
     sections_.clear();
     indexed_ = false;
     std::string().swap(buffer_);
+    used_ = 0;
     cursor = 0;
     atEnd_ = false;
     isOpen = false;
@@ -129,7 +130,7 @@ bool CV3File::Close() {
 
 void CV3File::Discard() {
     if (isOpen && !readMode) {
-        buffer_.clear();
+        used_ = 0;
         out_.Discard();
         writeFailed_ = true;  // nothing may be committed any more
         sectionStack.clear();
@@ -204,9 +205,9 @@ void CV3File::ReportException(const std::string& reason) const {
 }
 
 bool CV3File::FlushBuffer() {
-    if (buffer_.empty()) return true;
-    const bool ok = out_.Write(buffer_.data(), buffer_.size());
-    buffer_.clear();
+    if (used_ == 0) return true;
+    const bool ok = out_.Write(buffer_.data(), used_);
+    used_ = 0;
     if (!ok) writeFailed_ = true;
     return ok;
 }
@@ -220,17 +221,26 @@ bool CV3File::WriteParts(std::string_view first, std::string_view second) {
         writeFailed_ = true;
         return false;
     }
-    const size_t start = buffer_.size();
-    buffer_.append(first).append(second);
+    const size_t length = first.size() + second.size();
+    if (buffer_.size() - used_ < length + 2) buffer_.resize(std::max(buffer_.size() * 2, used_ + length + 2));
+    char* out = buffer_.data() + used_;
     // A line end or NUL inside the value would end its line early and shift
     // every later value of the file: such a character is written as a blank.
-    if (!IsRecordText(first) || !IsRecordText(second)) {
-        for (size_t i = start; i < buffer_.size(); ++i)
-            if (kNotInRecordText.find(buffer_[i]) != std::string_view::npos) buffer_[i] = ' ';
-        ++mendedLines_;
+    bool mended = false;
+    for (const std::string_view part : {first, second}) {
+        for (char c : part) {
+            if (c == '\r' || c == '\n' || c == '\0') {
+                c = ' ';
+                mended = true;
+            }
+            *out++ = c;
+        }
     }
-    buffer_.append("\r\n", 2);
-    if (buffer_.size() >= kFlushBytes && !FlushBuffer()) return false;
+    *out++ = '\r';
+    *out = '\n';
+    used_ += length + 2;
+    if (mended) ++mendedLines_;
+    if (used_ >= kFlushBytes && !FlushBuffer()) return false;
     wroteLine_ = true;
     return true;
 }

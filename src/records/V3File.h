@@ -152,8 +152,10 @@ private:
     std::string fileName_;
     std::filesystem::path hostPath_;
     AtomicFile out_;
-    // Lines written and not yet handed to out_: a file is written in few large pieces.
+    // Lines written and not yet handed to out_ (the first used_ bytes): a file
+    // is written in few large pieces.
     std::string buffer_;
+    size_t used_ = 0;
     bool writeFailed_ = false;
     bool wroteLine_ = false;
     bool reported_ = false;
