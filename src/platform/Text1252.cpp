@@ -50,9 +50,13 @@ bool DecodeUtf8(std::string_view s, size_t& i, char32_t& c) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
+    // The ASCII start of the text (often all of it) is the same in both.
+    size_t ascii = 0;
+    while (ascii < cp1252.size() && static_cast<unsigned char>(cp1252[ascii]) < 0x80) ++ascii;
     std::string out;
-    out.reserve(cp1252.size() + cp1252.size() / 8);
-    for (unsigned char b : cp1252) AppendUtf8(out, CodePoint(b));
+    out.reserve(cp1252.size() + (cp1252.size() - ascii) / 2);
+    out.append(cp1252.substr(0, ascii));
+    for (unsigned char b : cp1252.substr(ascii)) AppendUtf8(out, CodePoint(b));
     return out;
 }
 

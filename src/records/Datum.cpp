@@ -1,5 +1,6 @@
 #include "records/Datum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -107,6 +108,16 @@ double CDatum::Init(int d, int m, int y, int h, int mi, int s) {
 int CDatum::StringToStructTM(const std::string& text, int layout, KalenderRecord& rec) {
     rec = KalenderRecord{};
     const char* s = text.c_str();
+    // The record file's own form "TT.MM.JJJJ" and nothing after it: the scan
+    // of layout 4 would take exactly these digits, so they are taken directly.
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1; };
+    if (layout == 4 && text.size() == 10 && text[2] == '.' && text[5] == '.' &&
+        std::min({digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)}) >= 0) {
+        rec.tm_mday = digit(0) * 10 + digit(1);
+        rec.tm_mon = digit(3) * 10 + digit(4);
+        rec.tm_year = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
+        layout = 0;  // scanned
+    }
     switch (layout) {
     case 1: std::sscanf(s, "%2d%2d%2d%2d%2d", &rec.tm_year, &rec.tm_mon, &rec.tm_mday, &rec.tm_hour, &rec.tm_min); break;
     case 2: std::sscanf(s, "%2d.%2d.%4d.%2d.%2d", &rec.tm_mday, &rec.tm_mon, &rec.tm_year, &rec.tm_hour, &rec.tm_min); break;
@@ -174,6 +185,15 @@ int CDatum::operator<(const CDatum& other) const {
 }
 
 std::string CDatum::Text() const {
+    if (day >= 0 && day <= 99 && month >= 0 && month <= 99 && year >= 0 && year <= 9999) {
+        // The usual case without the formatter: "%02d.%02d.%04d".
+        std::string t(10, '.');
+        t[0] = char('0' + day / 10), t[1] = char('0' + day % 10);
+        t[3] = char('0' + month / 10), t[4] = char('0' + month % 10);
+        t[6] = char('0' + year / 1000), t[7] = char('0' + year / 100 % 10);
+        t[8] = char('0' + year / 10 % 10), t[9] = char('0' + year % 10);
+        return t;
+    }
     char buf[48];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", day, month, year);
     return buf;

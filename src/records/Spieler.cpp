@@ -430,8 +430,8 @@ namespace {
 
 // A text value replaces the field only when a line was there to read.
 void ReadText(CV3File& file, std::string& field) {
-    std::string value;
-    if (file.GetStr(value)) field = std::move(value);
+    std::string_view value;
+    if (file.GetView(value)) field.assign(value);
 }
 
 void ReadSigned(CV3File& file, int32_t& field) {

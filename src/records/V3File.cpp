@@ -1,5 +1,7 @@
 #include "records/V3File.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -15,25 +17,14 @@ namespace {
 constexpr std::string_view kSect = "%SECT%";
 constexpr std::string_view kEndSect = "%ENDSECT%";
 constexpr size_t kMaxReason = 512;
+// The write buffer goes to the file whenever it holds this much.
+constexpr size_t kFlushBytes = size_t(1) << 20;
 
-// Text-mode reading: every CR LF pair arrives as LF; a lone CR stays.
-std::string TextModeRead(std::string raw) {
-    size_t out = 0;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-        raw[out++] = raw[i];
-    }
-    raw.resize(out);
-    return raw;
-}
-
-// The text of a value line: without its LF, and ending at a NUL byte as the
-// line buffer of a C string would.
-std::string_view LineText(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    size_t nul = line.find('\0');
-    if (nul != std::string_view::npos) line = line.substr(0, nul);
-    return line;
+// The text of a line read by the plain line functions, ending at a NUL byte
+// as the line buffer of a C string would.
+std::string_view CutAtNul(std::string_view line) {
+    const size_t nul = line.find('\0');
+    return nul == std::string_view::npos ? line : line.substr(0, nul);
 }
 
 }  // namespace
@@ -62,6 +53,10 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     if (isOpen) Close();
     content.clear();
     content.shrink_to_fit();
+    contentHasNul_ = false;
+    sections_.clear();
+    indexed_ = false;
+    used_ = 0;
     cursor = 0;
     atEnd_ = false;
     writeFailed_ = false;
@@ -79,7 +74,9 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
         readMode = true;
         std::string raw, reason;
         if (!ReadWholeFile(hostPath_, raw, &reason)) return fail(reason);
-        content = TextModeRead(std::move(raw));
+        // Kept as read: a CR LF pair is taken as one LF where lines are taken.
+        content = std::move(raw);
+        contentHasNul_ = std::memchr(content.data(), '\0', content.size()) != nullptr;
         break;
     }
     case modeWrite: {
@@ -100,6 +97,10 @@ bool CV3File::Close() {
     if (isOpen && !readMode) {
         if (!sectionStack.empty()) EndSection(-1);
         std::string reason;
+        if (!writeFailed_ && !FlushBuffer() && !reported_) {
+            reported_ = true;
+            ReportException(WriteFailureReason());
+        }
         if (writeFailed_) {
             out_.Discard();
             ok = false;
@@ -116,6 +117,11 @@ bool CV3File::Close() {
     }
     content.clear();
     content.shrink_to_fit();
+    contentHasNul_ = false;
+    sections_.clear();
+    indexed_ = false;
+    std::string().swap(buffer_);
+    used_ = 0;
     cursor = 0;
     atEnd_ = false;
     isOpen = false;
@@ -124,6 +130,7 @@ bool CV3File::Close() {
 
 void CV3File::Discard() {
     if (isOpen && !readMode) {
+        used_ = 0;
         out_.Discard();
         writeFailed_ = true;  // nothing may be committed any more
         sectionStack.clear();
@@ -138,16 +145,27 @@ void CV3File::SeekToBegin() {
 
 bool CV3File::AtStart() const { return readMode ? cursor == 0 && !atEnd_ : !wroteLine_; }
 
-bool CV3File::NextRawLine(std::string_view& line) {
-    if (!isOpen || !readMode || atEnd_ || cursor >= content.size()) {
+bool CV3File::NextLine(std::string_view& text, bool& hadEnd) {
+    const size_t n = content.size();
+    if (!isOpen || !readMode || atEnd_ || cursor >= n) {
         atEnd_ = true;
         return false;
     }
-    size_t lf = content.find('\n', cursor);
-    size_t end = lf == std::string::npos ? content.size() : lf + 1;
-    line = std::string_view(content).substr(cursor, end - cursor);
-    cursor = end;
-    if (cursor >= content.size()) atEnd_ = true;
+    const char* d = content.data();
+    const void* lf = std::memchr(d + cursor, '\n', n - cursor);
+    if (lf) {
+        size_t end = size_t(static_cast<const char*>(lf) - d);
+        hadEnd = true;
+        const size_t next = end + 1;
+        if (end > cursor && d[end - 1] == '\r') --end;  // CR LF is one line end
+        text = std::string_view(d + cursor, end - cursor);
+        cursor = next;
+    } else {
+        hadEnd = false;
+        text = std::string_view(d + cursor, n - cursor);
+        cursor = n;
+    }
+    if (cursor >= n) atEnd_ = true;
     return true;
 }
 
@@ -159,8 +177,10 @@ char* CV3File::ReadString(char* buf, unsigned size) {
         return nullptr;
     }
     size_t n = 0;
-    while (n + 1 < size && cursor < content.size()) {
+    const size_t total = content.size();
+    while (n + 1 < size && cursor < total) {
         char c = content[cursor++];
+        if (c == '\r' && cursor < total && content[cursor] == '\n') c = content[cursor++];  // CR LF arrives as LF
         buf[n++] = c;
         if (c == '\n') break;
     }
@@ -171,10 +191,10 @@ char* CV3File::ReadString(char* buf, unsigned size) {
 
 int CV3File::ReadString(std::string& line) {
     line.clear();
-    std::string_view raw;
-    if (!NextRawLine(raw)) return 0;
-    if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
-    line.assign(raw);
+    std::string_view text;
+    bool hadEnd = false;
+    if (!NextLine(text, hadEnd)) return 0;
+    line.assign(text);
     return 1;
 }
 
@@ -184,47 +204,67 @@ void CV3File::ReportException(const std::string& reason) const {
                          kProgrammTitel, MsgButtons::Ok, MsgIcon::Stop);
 }
 
-bool CV3File::WriteLineQuiet(std::string_view text) {
+bool CV3File::FlushBuffer() {
+    if (used_ == 0) return true;
+    const bool ok = out_.Write(buffer_.data(), used_);
+    used_ = 0;
+    if (!ok) writeFailed_ = true;
+    return ok;
+}
+
+bool CV3File::WriteLineQuiet(std::string_view text) { return WriteParts(text, {}); }
+
+bool CV3File::WriteParts(std::string_view first, std::string_view second) {
     if (!isOpen || readMode || writeFailed_) return false;
     const auto& fault = App().failWritesTo;
     if (fault && fault(hostPath_)) {
         writeFailed_ = true;
         return false;
     }
-    std::string line;
-    line.reserve(text.size() + 2);
-    line.append(text);
+    const size_t length = first.size() + second.size();
+    if (buffer_.size() - used_ < length + 2) buffer_.resize(std::max(buffer_.size() * 2, used_ + length + 2));
+    char* out = buffer_.data() + used_;
     // A line end or NUL inside the value would end its line early and shift
     // every later value of the file: such a character is written as a blank.
-    if (!IsRecordText(line)) {
-        for (char& c : line)
-            if (kNotInRecordText.find(c) != std::string_view::npos) c = ' ';
-        ++mendedLines_;
+    bool mended = false;
+    for (const std::string_view part : {first, second}) {
+        for (char c : part) {
+            if (c == '\r' || c == '\n' || c == '\0') {
+                c = ' ';
+                mended = true;
+            }
+            *out++ = c;
+        }
     }
-    line.append("\r\n");
-    if (!out_.Write(line.data(), line.size())) {
-        writeFailed_ = true;
-        return false;
-    }
+    *out++ = '\r';
+    *out = '\n';
+    used_ += length + 2;
+    if (mended) ++mendedLines_;
+    if (used_ >= kFlushBytes && !FlushBuffer()) return false;
     wroteLine_ = true;
     return true;
 }
 
-bool CV3File::WriteLine(std::string_view text) {
-    if (WriteLineQuiet(text)) return true;
+std::string CV3File::WriteFailureReason() const {
+    return !isOpen ? "Datei nicht geöffnet"
+           : readMode ? "Datei nur zum Lesen geöffnet"
+           : !out_.LastError().empty() ? out_.LastError()
+                                       : "Schreibfehler (Datenträger voll?)";
+}
+
+bool CV3File::WriteLine(std::string_view text) { return WriteLineOf(text, {}); }
+
+bool CV3File::WriteLineOf(std::string_view first, std::string_view second) {
+    if (WriteParts(first, second)) return true;
     // A file that failed once is reported once, not for every following line.
     if (reported_) return false;
     reported_ = true;
-    std::string reason = !isOpen ? "Datei nicht geöffnet"
-                         : readMode ? "Datei nur zum Lesen geöffnet"
-                         : !out_.LastError().empty() ? out_.LastError()
-                                                     : "Schreibfehler (Datenträger voll?)";
-    ReportException(reason);
+    ReportException(WriteFailureReason());
     return false;
 }
 
 bool CV3File::NewSection(const std::string& name) {
-    if (!WriteLine(std::string(kSect) + name)) return false;
+    if (!WriteLineOf(kSect, name)) return false;
     sectionStack.push_back(name);
     return true;
 }
@@ -237,41 +277,139 @@ bool CV3File::EndSection(int count) {
         sectionStack.pop_back();
         if (readMode) {
             std::string_view ignored;
-            NextRawLine(ignored);  // taken to be the end marker, not inspected
-        } else if (!WriteLine(std::string(kEndSect) + name)) {
+            bool hadEnd = false;
+            NextLine(ignored, hadEnd);  // taken to be the end marker, not inspected
+        } else if (!WriteLineOf(kEndSect, name)) {
             ok = false;
         }
     }
     return ok;
 }
 
-bool CV3File::FindSection(const std::string& name) {
-    const std::string wanted = std::string(kSect) + name;
-    for (int pass = 0; pass < 2; ++pass) {
-        std::string_view raw;
-        while (NextRawLine(raw)) {
-            if (!raw.empty() && raw.back() == '\n') raw.remove_suffix(1);
-            if (raw == wanted) {
-                sectionStack.push_back(name);
-                return true;
-            }
-        }
-        SeekToBegin();
+void CV3File::IndexSections() {
+    indexed_ = true;
+    sections_.clear();
+    // '%' is rare in values: only the places where it starts a line are looked at.
+    const char* d = content.data();
+    const size_t n = content.size();
+    size_t pos = 0;
+    while (pos < n) {
+        const void* hit = std::memchr(d + pos, '%', n - pos);
+        if (!hit) break;
+        const size_t at = size_t(static_cast<const char*>(hit) - d);
+        pos = at + 1;
+        if ((at > 0 && d[at - 1] != '\n') || std::string_view(d + at, n - at).substr(0, kSect.size()) != kSect)
+            continue;
+        const void* lf = std::memchr(d + at, '\n', n - at);
+        size_t end = lf ? size_t(static_cast<const char*>(lf) - d) : n;
+        pos = lf ? end + 1 : n;
+        const size_t nameAt = at + kSect.size();
+        if (lf && end > nameAt && d[end - 1] == '\r') --end;
+        sections_.push_back({std::string_view(d + nameAt, end - nameAt), at, pos});
     }
+    // Marks of one name keep their file order.
+    std::stable_sort(sections_.begin(), sections_.end(),
+                     [](const SectionMark& a, const SectionMark& b) { return a.name < b.name; });
+}
+
+namespace {
+
+bool IsMarkerOf(std::string_view line, std::string_view name) {
+    return line.size() == kSect.size() + name.size() && line.substr(0, kSect.size()) == kSect &&
+           line.substr(kSect.size()) == name;
+}
+
+// How far FindSection reads ahead line by line before it asks the index: a
+// reader in step finds its section on the next line or close to it.
+constexpr size_t kNearbyBytes = 512;
+
+}  // namespace
+
+int CV3File::FindSectionNearby(std::string_view name) {
+    const size_t n = content.size();
+    if (atEnd_ || cursor >= n) return -1;
+    const char* d = content.data();
+    size_t pos = cursor;
+    const size_t limit = std::min(n, cursor + kNearbyBytes);
+    while (pos < limit) {
+        const void* lf = std::memchr(d + pos, '\n', limit - pos);
+        if (!lf && limit < n) return -1;  // the line goes on beyond what is looked at here
+        size_t end = lf ? size_t(static_cast<const char*>(lf) - d) : n;
+        const size_t next = lf ? end + 1 : n;
+        if (lf && end > pos && d[end - 1] == '\r') --end;
+        if (IsMarkerOf(std::string_view(d + pos, end - pos), name)) {
+            cursor = next;
+            atEnd_ = cursor >= n;
+            sectionStack.emplace_back(name);
+            return 1;
+        }
+        pos = next;
+    }
+    return pos >= n ? 0 : -1;
+}
+
+// Finds the first line "%SECT%" + name from the read position on, else from
+// the start of the file, as reading line by line would. Beyond the next few
+// lines it asks the index of marker lines, so that a file is looked at once
+// however many sections are sought in it, present or not.
+bool CV3File::FindSection(const std::string& name) {
+    if (!isOpen || !readMode) {
+        SeekToBegin();
+        return false;
+    }
+    const std::string_view wanted(name);
+    const size_t size = content.size();
+    size_t from = cursor;
+    bool fromHere = !atEnd_ && cursor < size;
+    if (fromHere && cursor > 0 && content[cursor - 1] != '\n') {
+        // A short ReadString left the position inside a line: its rest is read as a line.
+        const size_t lf = content.find('\n', cursor);
+        size_t end = lf == std::string::npos ? size : lf;
+        from = lf == std::string::npos ? size : lf + 1;
+        if (lf != std::string::npos && end > cursor && content[end - 1] == '\r') --end;
+        if (IsMarkerOf(std::string_view(content.data() + cursor, end - cursor), wanted)) {
+            cursor = from;
+            atEnd_ = cursor >= size;
+            sectionStack.push_back(name);
+            return true;
+        }
+        cursor = from;
+        atEnd_ = cursor >= size;
+        fromHere = !atEnd_;
+    }
+    if (fromHere && FindSectionNearby(wanted) == 1) return true;
+
+    if (!indexed_) IndexSections();
+    auto enter = [&](size_t next) {
+        cursor = next;
+        atEnd_ = cursor >= size;
+        sectionStack.push_back(name);
+        return true;
+    };
+    const auto [first, last] =
+        std::equal_range(sections_.begin(), sections_.end(), SectionMark{wanted},
+                         [](const SectionMark& a, const SectionMark& b) { return a.name < b.name; });
+    if (fromHere) {
+        const auto it = std::lower_bound(first, last, from,
+                                         [](const SectionMark& m, size_t at) { return m.begin < at; });
+        if (it != last) return enter(it->next);
+    }
+    if (first != last) return enter(first->next);
+    SeekToBegin();
     return false;
 }
 
 bool CV3File::ReadValue(std::string_view& text) {
     if (sectionStack.empty()) return false;
-    std::string_view raw;
-    if (!NextRawLine(raw)) return false;
+    bool hadEnd = false;
+    if (!NextLine(text, hadEnd)) return false;
     // A bare marker without its line end can only be the file's last line.
-    if (raw == kSect || raw == kEndSect) {
+    if (!hadEnd && (text == kSect || text == kEndSect)) {
         EndSection(1);
         return false;
     }
     // Only the line end is dropped: a last line without LF keeps its last character.
-    text = LineText(raw);
+    if (contentHasNul_) text = CutAtNul(text);
     return true;
 }
 
@@ -326,15 +464,18 @@ bool CV3File::GetStrArray(char* target, size_t capacity, int length) {
 bool CV3File::GetDatum(CDatum& value) { return value.Laden(*this) != 0; }
 
 long CV3File::GetID(int32_t& value) {
-    std::string_view raw;
-    if (!NextRawLine(raw)) return 0;
-    value = ParseLeadingInt(LineText(raw));
+    std::string_view text;
+    bool hadEnd = false;
+    if (!NextLine(text, hadEnd)) return 0;
+    value = ParseLeadingInt(CutAtNul(text));
     return value;
 }
 
 bool CV3File::PutInt(int value) {
     if (sectionStack.empty()) return false;
-    return WriteLine(std::to_string(value));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return WriteLine(std::string_view(digits, size_t(end - digits)));
 }
 
 bool CV3File::PutLng(int32_t value) { return PutInt(value); }
@@ -353,18 +494,18 @@ int GetInt(CV3File& file) { return GetLng(file); }
 int32_t GetLng(CV3File& file) {
     std::string line;
     file.ReadString(line);
-    return ParseLeadingInt(LineText(line));
+    return ParseLeadingInt(CutAtNul(line));
 }
 
 std::string GetStr(CV3File& file) {
     std::string line;
     file.ReadString(line);
-    return std::string(LineText(line));
+    return std::string(CutAtNul(line));
 }
 
 int GetStr(CV3File& file, std::string& line) {
     if (!file.ReadString(line)) return 0;
-    line = std::string(LineText(line));
+    line.resize(CutAtNul(line).size());
     return 1;
 }
 

@@ -72,6 +72,9 @@ public:
     bool GetByte(uint8_t& value);
     bool GetULng(uint32_t& value);
     bool GetStr(std::string& value);
+    // As GetStr, without a copy: the text stays valid until the file is closed
+    // or opened again.
+    bool GetView(std::string_view& value) { return ReadValue(value); }
     // Character-array target: length 0 copies nothing, -1 the whole text (as far
     // as the array holds it), any other length at most that many characters with
     // a NUL at index length. The array must hold length + 1 bytes.
@@ -111,18 +114,48 @@ private:
     // Reads the next value line as the value operations do; false when there is
     // none (steps 1 to 3 of a value read), the line's text otherwise.
     bool ReadValue(std::string_view& text);
-    // Next raw line from content, LF included when there is one.
-    bool NextRawLine(std::string_view& line);
+    // The next line of content: its text without the line end (LF or CR LF),
+    // and whether it had one (only the last line of a file may lack it).
+    bool NextLine(std::string_view& text, bool& hadEnd);
+    // FindSection by reading the next lines, as long as that stays short:
+    // 1 found, 0 not there, -1 not decided.
+    int FindSectionNearby(std::string_view name);
+    // Builds sections_ on the first FindSection after Open.
+    void IndexSections();
+    // Hands the write buffer to the file; false (and writeFailed_) when that failed.
+    bool FlushBuffer();
+    // One line made of two parts, as WriteLineQuiet and WriteLine.
+    bool WriteParts(std::string_view first, std::string_view second);
+    bool WriteLineOf(std::string_view first, std::string_view second);
+    std::string WriteFailureReason() const;
+
+    // A "%SECT%" marker line of content: the name after the marker, where the
+    // line starts and where the line after it starts.
+    struct SectionMark {
+        std::string_view name;
+        size_t begin = 0;
+        size_t next = 0;
+    };
 
     bool isOpen = false;
     bool readMode = true;
     std::vector<std::string> sectionStack;
+    // The file as read; a CR LF pair counts as one LF wherever lines are taken.
     std::string content;
+    bool contentHasNul_ = false;
+    // Every marker line of content, ordered by name and then by position, so
+    // that FindSection finds its line without reading the lines in between.
+    std::vector<SectionMark> sections_;
+    bool indexed_ = false;
     size_t cursor = 0;
     bool atEnd_ = false;  // cursor moved beyond the end of content
     std::string fileName_;
     std::filesystem::path hostPath_;
     AtomicFile out_;
+    // Lines written and not yet handed to out_ (the first used_ bytes): a file
+    // is written in few large pieces.
+    std::string buffer_;
+    size_t used_ = 0;
     bool writeFailed_ = false;
     bool wroteLine_ = false;
     bool reported_ = false;

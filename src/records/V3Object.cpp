@@ -1,7 +1,5 @@
 #include "records/V3Object.h"
 
-#include <cstdio>
-
 #include "base/AppState.h"
 #include "records/V3File.h"
 
@@ -37,10 +35,20 @@ void CV3Object::SetError(const std::string& text) {
 
 uint32_t Number() { return App().runningNumber++; }
 
+// prefix + "%06u" of the next number. Every record constructor makes one or
+// more of these, so it is done without the formatter.
 std::string Platzhalter(const char* prefix) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%06u", prefix, unsigned(Number()));
-    return buf;
+    unsigned n = unsigned(Number());
+    char digits[10];
+    size_t count = 0;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    std::string text(prefix);
+    text.append(count < 6 ? 6 - count : 0, '0');
+    while (count > 0) text += digits[--count];
+    return text;
 }
 
 }  // namespace v3

@@ -27,27 +27,27 @@ bool ValueReader::ULng(uint32_t& target) {
 }
 
 bool ValueReader::Str(std::string& target) {
-    std::string v;
-    if (!file_.GetStr(v)) return ok_ = false;
-    target = std::move(v);
+    std::string_view v;
+    if (!file_.GetView(v)) return ok_ = false;
+    target.assign(v);
     return true;
 }
 
 bool ValueReader::Str(std::string& target, size_t capacity) {
-    std::string v;
-    if (!file_.GetStr(v)) return ok_ = false;
-    if (capacity == 0) v.clear();
-    if (capacity > 0 && v.size() > capacity - 1) v.resize(capacity - 1);
-    target = std::move(v);
+    std::string_view v;
+    if (!file_.GetView(v)) return ok_ = false;
+    if (capacity == 0) v = {};
+    if (capacity > 0 && v.size() > capacity - 1) v = v.substr(0, capacity - 1);
+    target.assign(v);
     return true;
 }
 
 bool ValueReader::Datum(CDatum& target) {
     // The date line is parsed with layout 4 as CDatum::Laden does; only a line
     // that is really there may replace the date.
-    std::string line;
-    if (!file_.GetStr(line)) return ok_ = false;
-    target.Init(line, 4);
+    std::string_view line;
+    if (!file_.GetView(line)) return ok_ = false;
+    target.Init(std::string(line), 4);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "TestUtil.h"
 #include "base/AppState.h"
@@ -150,6 +151,126 @@ TEST_F(V3FileTest, ShortReaderIsBroughtBackInStepByNextFindSection) {
     ASSERT_TRUE(f.FindSection("B"));
     EXPECT_TRUE(f.GetInt(v));
     EXPECT_EQ(v, 9);
+}
+
+// The reading rules spelled out the plain way: the whole file converted as a
+// text-mode read does (CR LF to LF), every section sought line by line from
+// the reading position, then once more from the start. The record file finds
+// its lines differently (an index of marker lines, the bytes as read); both
+// must agree on every result.
+class PlainReader {
+public:
+    explicit PlainReader(const std::string& raw) {
+        for (size_t i = 0; i < raw.size(); ++i)
+            if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) text_ += raw[i];
+    }
+    char* ReadString(char* buf, unsigned size) {
+        buf[0] = '\0';
+        if (atEnd_ || cursor_ >= text_.size()) return atEnd_ = true, nullptr;
+        size_t n = 0;
+        while (n + 1 < size && cursor_ < text_.size()) {
+            buf[n++] = text_[cursor_];
+            if (text_[cursor_++] == '\n') break;
+        }
+        buf[n] = '\0';
+        if (cursor_ >= text_.size()) atEnd_ = true;
+        return buf;
+    }
+    // The next line with its LF, or false at the end.
+    bool Line(std::string& line) {
+        if (atEnd_ || cursor_ >= text_.size()) return atEnd_ = true, false;
+        const size_t lf = text_.find('\n', cursor_);
+        const size_t end = lf == std::string::npos ? text_.size() : lf + 1;
+        line = text_.substr(cursor_, end - cursor_);
+        cursor_ = end;
+        if (cursor_ >= text_.size()) atEnd_ = true;
+        return true;
+    }
+    bool FindSection(const std::string& name) {
+        for (int pass = 0; pass < 2; ++pass) {
+            std::string line;
+            while (Line(line)) {
+                if (!line.empty() && line.back() == '\n') line.pop_back();
+                if (line == "%SECT%" + name) return stack_.push_back(name), true;
+            }
+            cursor_ = 0, atEnd_ = false;
+        }
+        return false;
+    }
+    bool GetStr(std::string& value) {
+        value.clear();
+        std::string line;
+        if (stack_.empty() || !Line(line)) return false;
+        if (line == "%SECT%" || line == "%ENDSECT%") return EndSection(), false;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        value = line.substr(0, line.find('\0'));
+        return true;
+    }
+    bool EndSection() {
+        if (stack_.empty()) return false;
+        stack_.pop_back();
+        std::string ignored;
+        Line(ignored);
+        return true;
+    }
+    void SeekToBegin() { cursor_ = 0, atEnd_ = false; }
+    size_t Depth() const { return stack_.size(); }
+
+private:
+    std::string text_;
+    size_t cursor_ = 0;
+    bool atEnd_ = false;
+    std::vector<std::string> stack_;
+};
+
+TEST_F(V3FileTest, FindsSectionsAndLinesAsReadingLineByLine) {
+    const std::string longLine(700, 'y');  // longer than the record file reads ahead
+    const std::vector<std::string> lines = {"%SECT%A", "%SECT%B", "%SECT%AB", "%ENDSECT%A", "%SECT%",
+                                            "%ENDSECT%", "12", "x%SECT%A", std::string("v\0w", 3), longLine};
+    const std::vector<std::string> ends = {"\n", "\r\n", "\r\r\n", "\r"};
+    const std::vector<std::string> names = {"A", "B", "AB", "C"};
+    std::mt19937 rng(7);
+    auto pick = [&](size_t n) { return size_t(std::uniform_int_distribution<size_t>(0, n - 1)(rng)); };
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const size_t count = pick(40);
+        for (size_t i = 0; i < count; ++i) bytes += lines[pick(lines.size())] + ends[pick(3) == 0 ? pick(4) : 0];
+        if (pick(3) == 0) bytes += lines[pick(lines.size())];  // a last line without its end
+        CV3File f;
+        OpenWith(f, bytes);
+        PlainReader plain(bytes);
+        for (int step = 0; step < 60; ++step) {
+            const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step);
+            switch (pick(5)) {
+                case 0: {
+                    const std::string& name = names[pick(names.size())];
+                    ASSERT_EQ(f.FindSection(name), plain.FindSection(name)) << where;
+                    break;
+                }
+                case 1: {
+                    std::string a = "-", b = "-";
+                    ASSERT_EQ(f.GetStr(a), plain.GetStr(b)) << where;
+                    ASSERT_EQ(a, b) << where;
+                    break;
+                }
+                case 2: {
+                    const unsigned size = unsigned(1 + pick(6));
+                    char a[8], b[8];
+                    const bool gotA = f.ReadString(a, size) != nullptr, gotB = plain.ReadString(b, size) != nullptr;
+                    ASSERT_EQ(gotA, gotB) << where;
+                    ASSERT_STREQ(a, b) << where;
+                    break;
+                }
+                case 3:
+                    ASSERT_EQ(f.EndSection(1), plain.EndSection()) << where;
+                    break;
+                default:
+                    if (pick(4) == 0) f.SeekToBegin(), plain.SeekToBegin();
+                    break;
+            }
+            ASSERT_EQ(f.SectionStack().size(), plain.Depth()) << where;
+        }
+    }
 }
 
 TEST_F(V3FileTest, NumberConversions) {

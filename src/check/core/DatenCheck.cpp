@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <string_view>
 #include <vector>
 
 #include "check/core/CheckSink.h"
@@ -63,6 +65,28 @@ std::string Percent(int v) {
 bool SameClub(const CVerein& club, const CVerein* given, int land) {
     if (!given) return false;
     return &club == given || (given->LandNr() == land && given->VereinsNummer() == club.VereinsNummer());
+}
+
+// One entry of the name table, as tagDOPPELNAME without copies: the names
+// and places are the records' and the run's own texts, which stay unchanged
+// while the run lasts; a player's role is made only for a line that shows it.
+struct Eintrag {
+    std::string_view nachname;
+    std::string_view vorname;
+    const std::string* land = nullptr;
+    const std::string* ort = nullptr;
+    const char* funktion = nullptr;     // the role, or a player role's first word
+    const CSpieler* spieler = nullptr;  // set for player roles
+    int einzelname = 0;
+
+    std::string Funktion() const { return spieler ? PlayerRole(funktion, *spieler) : std::string(funktion); }
+};
+
+int CompareNames(const Eintrag& a, const Eintrag& b) {
+    // string_view compares its chars as unsigned, the code-page byte order
+    // of compareDoppelName.
+    if (int c = a.nachname.compare(b.nachname); c != 0) return c;
+    return a.vorname.compare(b.vorname);
 }
 
 // A club as the run reads it: the record and its squad, either from the data
@@ -131,14 +155,19 @@ public:
         table_.reserve(CountAll());
     }
 
-    // Adds one entry; false once the stop flag is set.
-    bool Add(const std::string& land, const std::string& ort, std::string funktion, const std::string& nachname,
-             const std::string& vorname, int einzelname = 0) {
-        table_.push_back({land, ort, std::move(funktion), nachname, vorname, einzelname});
+    // Adds one entry; false once the stop flag is set. Every text must live
+    // as long as the run (a record's, the run's, or one of orte_).
+    bool Add(const std::string& land, const std::string& ort, const char* funktion, const std::string& nachname,
+             const std::string& vorname, int einzelname = 0, const CSpieler* spieler = nullptr) {
+        table_.push_back({nachname, vorname, &land, &ort, funktion, spieler, einzelname});
         return !Stopped();
     }
     bool AddNamed(const std::string& land, const std::string& ort, const char* funktion, const std::string& name) {
         return Add(land, ort, funktion, name, name, tagDOPPELNAME::kEinzelname);
+    }
+    // "club (code)", the place of a club's players.
+    const std::string& SquadPlace(const std::string& club, int p) {
+        return orte_.emplace_back(club + " (" + run_.laenderkuerzel[size_t(p)] + ")");
     }
     template <class List>
     bool AddPeople(const List& list, const std::string& land, const char* funktion) {
@@ -147,7 +176,7 @@ public:
         return true;
     }
     bool AddPlayer(const std::string& land, const std::string& ort, const char* role, const CSpieler& s) {
-        return Add(land, ort, PlayerRole(role, s), s.Nachname(), s.Vorname());
+        return Add(land, ort, role, s.Nachname(), s.Vorname(), 0, &s);
     }
 
     // The duplicate check's table, steps 2 and 3; false when stopped.
@@ -168,7 +197,7 @@ public:
                 const std::string& club = v.club.Name();
                 if (!Add(name, club, kVereinstrainer, v.club.Trainername(), v.club.TrainerVorname())) return false;
                 if (!Add(name, club, kVereinsmanager, v.club.Managername(), v.club.ManagerVorname())) return false;
-                const std::string ort = club + " (" + run_.laenderkuerzel[size_t(p)] + ")";
+                const std::string& ort = SquadPlace(club, p);
                 for (const auto& s : v.squad)
                     if (s && !AddPlayer(name, ort, kSpieler, *s)) return false;
                 if (!AddNamed(name, club, kVerein, club)) return false;
@@ -211,7 +240,7 @@ public:
                 if (!leftOut(src_.ohneManager) &&
                     !Add(name, club, kVereinsmanager, v.club.Managername(), v.club.ManagerVorname()))
                     return false;
-                const std::string ort = club + " (" + run_.laenderkuerzel[size_t(p)] + ")";
+                const std::string& ort = SquadPlace(club, p);
                 for (const auto& s : v.squad)
                     if (s && s.get() != src_.ohneSpieler && !AddPlayer(name, ort, kSpieler, *s)) return false;
                 if (const CStadion* stadion = v.club.Stadion(); stadion && !AddNamed(name, club, kStadion, stadion->Name()))
@@ -252,7 +281,7 @@ public:
         order_.resize(n);
         for (size_t i = 0; i < n; ++i) order_[i] = uint32_t(i);
         auto less = [this](uint32_t a, uint32_t b) {
-            const int c = compareDoppelName(table_[a], table_[b]);
+            const int c = CompareNames(table_[a], table_[b]);
             return c != 0 ? c < 0 : a < b;
         };
         constexpr size_t kBlock = 1024;
@@ -268,7 +297,7 @@ public:
             }
         return true;
     }
-    const tagDOPPELNAME& Sorted(size_t i) const { return table_[order_[i]]; }
+    const Eintrag& Sorted(size_t i) const { return table_[order_[i]]; }
 
     // Step 5: every pair of equal names, the group's first entry with each other one.
     void ScanPairs() {
@@ -279,7 +308,7 @@ public:
         size_t i = 0;
         while (i < n) {
             size_t j = i + 1;
-            while (j < n && compareDoppelName(Sorted(i), Sorted(j)) == 0) {
+            while (j < n && CompareNames(Sorted(i), Sorted(j)) == 0) {
                 sink_.AddLine(DuplicateLine(Sorted(i)));
                 sink_.AddLine(DuplicateLine(Sorted(j)));
                 sink_.AddLine(kTrennzeile);
@@ -301,23 +330,31 @@ public:
         const bool vor = !run_.vorname.empty(), nach = !run_.nachname.empty();
         const size_t n = table_.size();
         for (size_t i = 0; i < n; ++i) {
-            const tagDOPPELNAME& e = Sorted(i);
+            const Eintrag& e = Sorted(i);
             Progress(double(i) / double(n) * 50 + base);
             if (vor && nach) {
-                if (EqualIgnoringCaseAZ(e.Vorname, run_.vorname) && EqualIgnoringCaseAZ(e.Nachname, run_.nachname))
-                    sink_.AddLine(e.Land + ", " + e.Funktion + ", " + e.Ort + ", " + e.Vorname + " " + e.Nachname);
-            } else if ((nach && EqualIgnoringCaseAZ(e.Nachname, run_.nachname)) ||
-                       (vor && EqualIgnoringCaseAZ(e.Vorname, run_.vorname))) {
-                sink_.AddLine(e.Funktion + ", " + e.Ort + ", " + e.Vorname + " " + e.Nachname);
+                if (EqualIgnoringCaseAZ(e.vorname, run_.vorname) && EqualIgnoringCaseAZ(e.nachname, run_.nachname))
+                    sink_.AddLine(Joined({*e.land, ", ", e.Funktion(), ", ", *e.ort, ", ", e.vorname, " ", e.nachname}));
+            } else if ((nach && EqualIgnoringCaseAZ(e.nachname, run_.nachname)) ||
+                       (vor && EqualIgnoringCaseAZ(e.vorname, run_.vorname))) {
+                sink_.AddLine(Joined({e.Funktion(), ", ", *e.ort, ", ", e.vorname, " ", e.nachname}));
             }
             if (Stopped()) return;
         }
     }
 
-    static std::string DuplicateLine(const tagDOPPELNAME& e) {
-        std::string line = e.Funktion + ", " + e.Ort + ", " + e.Vorname;
-        if (!e.Einzelname) line += " " + e.Nachname;
+    static std::string Joined(std::initializer_list<std::string_view> parts) {
+        size_t n = 0;
+        for (auto p : parts) n += p.size();
+        std::string line;
+        line.reserve(n);
+        for (auto p : parts) line += p;
         return line;
+    }
+
+    static std::string DuplicateLine(const Eintrag& e) {
+        if (e.einzelname) return Joined({e.Funktion(), ", ", *e.ort, ", ", e.vorname});
+        return Joined({e.Funktion(), ", ", *e.ort, ", ", e.vorname, " ", e.nachname});
     }
 
     // Shows v when it lies more than 1 above the last value shown.
@@ -336,8 +373,9 @@ public:
         sink_.ProgressPos(100);
         sink_.Status(kStatusFertig);
         sink_.Finished(run_.runId);
-        std::vector<tagDOPPELNAME>().swap(table_);
+        std::vector<Eintrag>().swap(table_);
         std::vector<uint32_t>().swap(order_);
+        orte_.clear();
         run_.stop->store(false);
     }
 
@@ -345,8 +383,9 @@ private:
     const CheckRun& run_;
     const CheckSources& src_;
     ICheckSink& sink_;
-    std::vector<tagDOPPELNAME> table_;
+    std::vector<Eintrag> table_;
     std::vector<uint32_t> order_;  // the table's sorted order
+    std::deque<std::string> orte_;  // squad places; a deque keeps them where they are
     double last_ = 0;   // the value last computed
     double shown_ = 0;  // the value last shown
 };

@@ -92,6 +92,14 @@ std::optional<Tag> LiesDatum(const std::string& cell) {
 // A date as a cell: ISO 8601, which spreadsheets keep as it stands in any
 // locale (they write other date cells back in the locale's own form).
 std::string DatumText(int tag, int monat, int jahr) {
+    if (jahr >= 0 && jahr <= 9999 && monat >= 0 && monat <= 99 && tag >= 0 && tag <= 99) {
+        // "%04d-%02d-%02d" without the formatter: one per player of a table.
+        std::string t = "0000-00-00";
+        for (int i = 3, j = jahr; i >= 0; --i, j /= 10) t[size_t(i)] = char('0' + j % 10);
+        t[5] = char('0' + monat / 10), t[6] = char('0' + monat % 10);
+        t[8] = char('0' + tag / 10), t[9] = char('0' + tag % 10);
+        return t;
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", jahr, monat, tag);
     return text;
@@ -116,8 +124,9 @@ std::string DatumNormal(const std::string& cell, const std::string& alt) {
     return cell;
 }
 
-std::string MitText(const std::string& wert, const std::string& text) {
-    return text.empty() ? wert : wert + " (" + text + ")";
+std::string MitText(std::string wert, const std::string& text) {
+    if (!text.empty()) wert.append(" (").append(text).append(")");
+    return wert;
 }
 
 // ------------------------------------------------------------ the column model
@@ -173,9 +182,23 @@ struct Platz {
     std::vector<std::string> schluesselTexte;
     std::function<R()> holen;
     std::function<void(const R&)> ablegen;
+    // The record itself where the data set owns it directly: read in place.
+    const R* direkt = nullptr;
     Umfeld umfeld;
+    // Made only where asked for (mitOrt): the export does not show it.
     std::string ort;
 };
+
+// Calls f with the record of p, read in place where it can be.
+template <class R, class F>
+void MitRecord(const Platz<R>& p, F&& f) {
+    if (p.direkt) {
+        f(*p.direkt);
+    } else {
+        const R r = p.holen();
+        f(r);
+    }
+}
 
 // A refusal of a whole record by a rule over several of its fields.
 struct Einwand {
@@ -189,7 +212,7 @@ struct Definition {
     std::vector<std::string> schluessel;       // key columns
     std::vector<std::string> schluesselTexte;  // their text columns (names)
     std::vector<Spalte<R>> spalten;
-    std::function<std::vector<Platz<R>>(DataSet&, int land)> plaetze;
+    std::function<std::vector<Platz<R>>(DataSet&, int land, bool mitOrt)> plaetze;
     // A rule over a changed record; nullopt when it holds.
     std::function<std::optional<Einwand>(const R& neu)> pruefen;
 };
@@ -317,14 +340,21 @@ std::function<std::string(int)> Texte1252(const std::array<std::string_view, N>&
 // The numbers of the bits 1..16 set in mask, and their names.
 std::string BitNummern(uint32_t mask) {
     std::string s;
-    for (int n = 1; n <= 16; ++n)
-        if (mask & (1u << n)) s += (s.empty() ? "" : " ") + std::to_string(n);
+    for (int n = 1; n <= 16; ++n) {
+        if (!(mask & (1u << n))) continue;
+        if (!s.empty()) s += ' ';
+        if (n >= 10) s += char('0' + n / 10);
+        s += char('0' + n % 10);
+    }
     return s;
 }
 std::string BitNamen(uint32_t mask, const std::function<std::string_view(int)>& name) {
     std::string s;
-    for (int n = 1; n <= 16; ++n)
-        if (mask & (1u << n)) s += (s.empty() ? "" : ", ") + Utf8(name(n));
+    for (int n = 1; n <= 16; ++n) {
+        if (!(mask & (1u << n))) continue;
+        if (!s.empty()) s += ", ";
+        s += Utf8(name(n));
+    }
     return s;
 }
 
@@ -349,6 +379,7 @@ void JedesLand(DataSet& d, int nurLand, F f) {
 // A record the data set owns directly: read and written back in place.
 template <class R>
 void Zeiger(Platz<R>& p, R* r) {
+    p.direkt = r;
     p.holen = [r] { return *r; };
     p.ablegen = [r](const R& neu) { *r = neu; };
 }
@@ -356,7 +387,7 @@ void Zeiger(Platz<R>& p, R* r) {
 // Places of records a list owns: the list's k-th record has key k (1-based).
 template <class R, class Liste>
 void PoolPlaetze(std::vector<Platz<R>>& out, DataSet& d, int land, CLand& l, Liste& liste,
-                 const std::string& was, bool mitVerein) {
+                 const std::string& was, bool mitVerein, bool mitOrt) {
     for (size_t k = 0; k < liste.size(); ++k) {
         R* r = liste[k].get();
         if (!r) continue;
@@ -370,20 +401,21 @@ void PoolPlaetze(std::vector<Platz<R>>& out, DataSet& d, int land, CLand& l, Lis
         p.schluessel.push_back(std::to_string(k + 1));
         Zeiger(p, r);
         p.umfeld = {&d, &l, nullptr};
-        p.ort = LandName(land) + ", " + was + " " + std::to_string(k + 1) + " (" +
-                PersonText(r->Vorname(), r->Nachname()) + ")";
+        if (mitOrt)
+            p.ort = LandName(land) + ", " + was + " " + std::to_string(k + 1) + " (" +
+                    PersonText(r->Vorname(), r->Nachname()) + ")";
         out.push_back(std::move(p));
     }
 }
 
 template <class R>
-Platz<R> VereinsPlatz(DataSet& d, int land, CLand& l, size_t v) {
+Platz<R> VereinsPlatz(DataSet& d, int land, CLand& l, size_t v, bool mitOrt) {
     Platz<R> p;
     CVerein* verein = l.VereinsListe()[v].get();
     p.schluessel = {std::to_string(land), std::to_string(v + 1)};
     p.schluesselTexte = {LandName(land), Utf8(verein->Name())};
     p.umfeld = {&d, &l, verein};
-    p.ort = LandName(land) + ", " + Utf8(verein->Name());
+    if (mitOrt) p.ort = LandName(land) + ", " + Utf8(verein->Name());
     return p;
 }
 
@@ -515,19 +547,22 @@ const Definition<CSpieler>& SpielerDefinition() {
             return MitText(BitNummern(m), BitNamen(m, [](int n) { return TraitText(n); }));
         }));
 
-        d.plaetze = [](DataSet& daten, int nurLand) {
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
                 for (size_t v = 0; v < l.VereinsListe().size(); ++v) {
                     CVerein& verein = *l.VereinsListe()[v];
+                    // The club's part of every player's place, made once.
+                    const Platz<R> basis = VereinsPlatz<R>(daten, land, l, v, mitOrt);
                     for (size_t k = 0; k < verein.SpielerListe().size(); ++k) {
                         R* r = verein.SpielerListe()[k].get();
                         if (!r) continue;
-                        Platz<R> p = VereinsPlatz<R>(daten, land, l, v);
+                        Platz<R> p = basis;
                         p.schluessel.push_back(std::to_string(k + 1));
                         Zeiger(p, r);
-                        p.ort += ", Spieler " + std::to_string(k + 1) + " (" +
-                                 PersonText(r->Vorname(), r->Nachname()) + ")";
+                        if (mitOrt)
+                            p.ort += ", Spieler " + std::to_string(k + 1) + " (" +
+                                     PersonText(r->Vorname(), r->Nachname()) + ")";
                         out.push_back(std::move(p));
                     }
                 }
@@ -629,12 +664,12 @@ const Definition<CVerein>& VereinsDefinition() {
               FeldPaar<R>{"KassierteTore", &R::KassierteTore, &R::KassierteTore},
               FeldPaar<R>{"Spiele", &R::Spiele, &R::Spiele}, FeldPaar<R>{"Punkte", &R::Punkte, &R::Punkte}})
             s.push_back(Feld<R>(f.name, 0, CVereinsEditor::kTabelleMax, f.get, f.set));
-        d.plaetze = [](DataSet& daten, int nurLand) {
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
                 for (size_t v = 0; v < l.VereinsListe().size(); ++v) {
                     R* r = l.VereinsListe()[v].get();
-                    Platz<R> p = VereinsPlatz<R>(daten, land, l, v);
+                    Platz<R> p = VereinsPlatz<R>(daten, land, l, v, mitOrt);
                     p.schluesselTexte.pop_back();  // the club's name is a column of its own
                     Zeiger(p, r);
                     out.push_back(std::move(p));
@@ -703,15 +738,15 @@ const Definition<CStadion>& StadionDefinition() {
               FeldPaar<R>{"Berge", &R::Berge, &R::Berge}, FeldPaar<R>{"Burg", &R::Burg, &R::Burg},
               FeldPaar<R>{"Schloss", &R::Schloss, &R::Schloss}})
             s.push_back(Feld<R>(f.name, 0, 1, f.get, f.set));
-        d.plaetze = [](DataSet& daten, int nurLand) {
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
                 for (size_t v = 0; v < l.VereinsListe().size(); ++v) {
                     R* r = l.VereinsListe()[v]->Stadion();
                     if (!r) continue;
-                    Platz<R> p = VereinsPlatz<R>(daten, land, l, v);
+                    Platz<R> p = VereinsPlatz<R>(daten, land, l, v, mitOrt);
                     Zeiger(p, r);
-                    p.ort += ", Stadion";
+                    if (mitOrt) p.ort += ", Stadion";
                     out.push_back(std::move(p));
                 }
             });
@@ -753,7 +788,7 @@ void PersonenSpalten(std::vector<Spalte<R>>& s) {
 
 // The club's coach or manager, a record the club keeps inside itself.
 template <class R>
-std::vector<Platz<R>> PersonalPlaetze(DataSet& daten, int nurLand) {
+std::vector<Platz<R>> PersonalPlaetze(DataSet& daten, int nurLand, bool mitOrt) {
     constexpr bool trainer = std::is_same_v<R, CTrainerUndCo>;
     std::vector<Platz<R>> out;
     JedesLand(daten, nurLand, [&](int land, CLand& l) {
@@ -764,12 +799,13 @@ std::vector<Platz<R>> PersonalPlaetze(DataSet& daten, int nurLand) {
             p.schluesselTexte = {LandName(land), ""};
             Zeiger(p, r);
             p.umfeld = {&daten, &l, nullptr};
-            p.ort = LandName(land) + ", Nationaltrainer (" + PersonText(r->Vorname(), r->Nachname()) + ")";
+            if (mitOrt)
+                p.ort = LandName(land) + ", Nationaltrainer (" + PersonText(r->Vorname(), r->Nachname()) + ")";
             out.push_back(std::move(p));
         }
         for (size_t v = 0; v < l.VereinsListe().size(); ++v) {
             CVerein* verein = l.VereinsListe()[v].get();
-            Platz<R> p = VereinsPlatz<R>(daten, land, l, v);
+            Platz<R> p = VereinsPlatz<R>(daten, land, l, v, mitOrt);
             p.schluessel.push_back("0");
             if constexpr (trainer) {
                 p.holen = [verein] { return verein->Trainer(); };
@@ -778,15 +814,17 @@ std::vector<Platz<R>> PersonalPlaetze(DataSet& daten, int nurLand) {
                 p.holen = [verein] { return verein->Manager(); };
                 p.ablegen = [verein](const R& neu) { verein->Manager(neu); };
             }
-            const R r = p.holen();
-            p.ort += std::string(trainer ? ", Trainer (" : ", Manager (") +
-                     PersonText(r.Vorname(), r.Nachname()) + ")";
+            if (mitOrt) {
+                const R r = p.holen();
+                p.ort += std::string(trainer ? ", Trainer (" : ", Manager (") +
+                         PersonText(r.Vorname(), r.Nachname()) + ")";
+            }
             out.push_back(std::move(p));
         }
         if constexpr (trainer)
-            PoolPlaetze(out, daten, land, l, l.Coaches(), "Trainerpool", true);
+            PoolPlaetze(out, daten, land, l, l.Coaches(), "Trainerpool", true, mitOrt);
         else
-            PoolPlaetze(out, daten, land, l, l.Managers(), "Managerpool", true);
+            PoolPlaetze(out, daten, land, l, l.Managers(), "Managerpool", true, mitOrt);
     });
     return out;
 }
@@ -802,7 +840,9 @@ const Definition<CTrainerUndCo>& TrainerDefinition() {
         d.spalten.push_back(Zahl<R>(
             "Ruf", 0, R::kRufAnzahl - 1, [](const R& r) { return r.Ruf(); },
             [](R& r, int v) { return r.Ruf(v); }, Texte(kTrainerTypen)));
-        d.plaetze = [](DataSet& daten, int nurLand) { return PersonalPlaetze<R>(daten, nurLand); };
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
+            return PersonalPlaetze<R>(daten, nurLand, mitOrt);
+        };
         return d;
     }();
     return def;
@@ -816,7 +856,9 @@ const Definition<CManager>& ManagerDefinition() {
         d.schluessel = {"Land", "Verein", "Pool"};
         d.schluesselTexte = {"Land (Text)", "Verein (Text)"};
         PersonenSpalten(d.spalten);
-        d.plaetze = [](DataSet& daten, int nurLand) { return PersonalPlaetze<R>(daten, nurLand); };
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
+            return PersonalPlaetze<R>(daten, nurLand, mitOrt);
+        };
         return d;
     }();
     return def;
@@ -844,10 +886,10 @@ const Definition<CNSchiri>& SchiriDefinition() {
             "SchiriEigenschaften", 0, SchiriAlleEigenschaften,
             [](const R& r) { return r.SchiriEigenschaften(); },
             [](R& r, int v) { return r.SchiriEigenschaften(v); }));
-        d.plaetze = [](DataSet& daten, int nurLand) {
+        d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
-                PoolPlaetze(out, daten, land, l, l.Referees(), "Schiedsrichter", false);
+                PoolPlaetze(out, daten, land, l, l.Referees(), "Schiedsrichter", false, mitOrt);
             });
             return out;
         };
@@ -869,13 +911,19 @@ CsvZeile Kopf(const Definition<R>& def) {
     return kopf;
 }
 
+// The row of one record. The cells of `zeile` are assigned in place, so that
+// a row written over the previous one keeps its cells' storage.
 template <class R>
 void ZeileAnhaengen(const Definition<R>& def, const Platz<R>& p, const R& r, CsvZeile& zeile) {
-    zeile = p.schluessel;
-    zeile.insert(zeile.end(), p.schluesselTexte.begin(), p.schluesselTexte.end());
+    size_t n = p.schluessel.size() + p.schluesselTexte.size();
+    for (const auto& s : def.spalten) n += s.text ? 2 : 1;
+    zeile.resize(n);
+    size_t i = 0;
+    for (const auto& k : p.schluessel) zeile[i++] = k;
+    for (const auto& k : p.schluesselTexte) zeile[i++] = k;
     for (const auto& s : def.spalten) {
-        zeile.push_back(s.lesen(r, p.umfeld));
-        if (s.text) zeile.push_back(s.text(r, p.umfeld));
+        zeile[i++] = s.lesen(r, p.umfeld);
+        if (s.text) zeile[i++] = s.text(r, p.umfeld);
     }
 }
 
@@ -885,11 +933,11 @@ Tabellenbild ExportiereTyp(const Definition<R>& def, DataSet& daten, int land) {
     bild.art = def.art;
     bild.kopf = Kopf(def);
     bild.schluesselSpalten = def.schluessel.size();
-    const auto plaetze = def.plaetze(daten, land);
+    const auto plaetze = def.plaetze(daten, land, true);
     bild.zeilen.resize(plaetze.size());
     bild.orte.reserve(plaetze.size());
     for (size_t i = 0; i < plaetze.size(); ++i) {
-        ZeileAnhaengen(def, plaetze[i], plaetze[i].holen(), bild.zeilen[i]);
+        MitRecord(plaetze[i], [&](const R& r) { ZeileAnhaengen(def, plaetze[i], r, bild.zeilen[i]); });
         bild.orte.push_back(plaetze[i].ort);
     }
     return bild;
@@ -899,10 +947,10 @@ template <class R>
 std::string ExportiereCsvTyp(const Definition<R>& def, DataSet& daten, int land, size_t& zeilen) {
     std::string text;
     AppendCsvRow(text, Kopf(def));
-    const auto plaetze = def.plaetze(daten, land);
+    const auto plaetze = def.plaetze(daten, land, false);
     CsvZeile zeile;
     for (const auto& p : plaetze) {
-        ZeileAnhaengen(def, p, p.holen(), zeile);
+        MitRecord(p, [&](const R& r) { ZeileAnhaengen(def, p, r, zeile); });
         AppendCsvRow(text, zeile);
         // Room for the whole table at once, guessed from its first row.
         if (&p == &plaetze.front()) text.reserve(text.size() * (plaetze.size() + 1) * 5 / 4);
@@ -1054,7 +1102,7 @@ Uebernahme UebernimmTyp(const Definition<R>& def, DataSet& daten, const CsvTabel
     for (size_t c = 0; c < ordnung->size(); ++c)
         exportPos[c] = size_t(std::find(kopf.begin(), kopf.end(), TrimWhite(csv.kopf[c])) - kopf.begin());
 
-    const auto plaetze = def.plaetze(daten, -1);
+    const auto plaetze = def.plaetze(daten, -1, true);
     std::unordered_map<std::string, size_t> nachSchluessel;
     for (size_t i = 0; i < plaetze.size(); ++i) nachSchluessel[Schluessel(plaetze[i].schluessel)] = i;
 
