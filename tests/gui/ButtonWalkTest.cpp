@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -513,20 +514,36 @@ std::vector<Tippfall> Tippfaelle() {
             {"far beyond the range", "99999999999"}};
 }
 
-// Answers the editor's chooser and, once the editor is on top, types the case
-// into its `feld`-th field and presses OK; a dialog still open then is
-// cancelled. What happened is left in the members.
+// Types `text` key by key as a keyboard would (a character without a key of
+// its own as the text of a key event).
+void Tippen(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &los);
+    }
+}
+
+// Answers the editor's chooser and, once the editor is on top, types the
+// cases from `ab` on into its `feld`-th field, each followed by OK, for as
+// long as the editor refuses; a dialog still open at the end is cancelled.
 class Tipper {
 public:
-    Tipper(int feld, const Tippfall& fall) : feld_(feld), fall_(fall) {
+    Tipper(WalkUi& ui, int feld, size_t ab) : ui_(ui), feld_(feld), ab_(ab) {
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
     }
-    int felder = -1;       // fields of the editor
-    bool getippt = false;  // the field was there, enabled and shown
-    bool blieb = false;    // the editor stayed open after OK
+    int felder = -1;  // fields of the editor
     std::string feldName;
+    size_t naechster = 0;  // the first case not typed
+    int getippt = 0, abgewiesen = 0;
+    std::vector<std::string> probleme;
 
 private:
     void Tick() {
@@ -535,46 +552,59 @@ private:
         if (!dlg || !dlg->isVisible()) return;
         if (AnswerChooser(dlg, 0)) return;
         if (editor_ && dlg != editor_) return dlg->reject();  // a dialog opened by OK or by typing
-        if (!editor_) {
-            editor_ = dlg;
-            std::vector<QWidget*> f;
-            for (auto* w : dlg->findChildren<QWidget*>())
-                if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
-                     !qobject_cast<QComboBox*>(w->parentWidget())) ||
-                    qobject_cast<QAbstractSpinBox*>(w))
-                    f.push_back(w);
-            felder = int(f.size());
-            if (feld_ < felder && f[size_t(feld_)]->isEnabled() &&
-                !f[size_t(feld_)]->property("readOnly").toBool()) {
-                QWidget* w = f[size_t(feld_)];
-                Sichtbar(dlg, w);
-                feldName = Klasse(dlg) + "/" + Klasse(w) + " " + w->objectName().toStdString();
-                if (w->isVisible()) {
-                    getippt = true;
-                    if (auto* le = qobject_cast<QLineEdit*>(w)) le->clear();
-                    if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) sb->clear();
-                    QTest::keyClicks(w, fall_.text);
-                    if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) sb->interpretText();
-                }
-            }
-            if (!getippt) return dlg->reject();
-            QPointer<QDialog> d = dlg;
-            QTimer::singleShot(0, dlg, [this, d] {
+        if (editor_) return;
+        editor_ = dlg;
+        naechster = ab_;
+        std::vector<QWidget*> f;
+        for (auto* w : dlg->findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                 !qobject_cast<QComboBox*>(w->parentWidget())) ||
+                qobject_cast<QAbstractSpinBox*>(w))
+                f.push_back(w);
+        felder = int(f.size());
+        QPointer<QWidget> w = feld_ < felder ? f[size_t(feld_)] : nullptr;
+        if (!w || !w->isEnabled() || w->property("readOnly").toBool() ||
+            (Sichtbar(dlg, w), !w->isVisible())) {
+            naechster = Tippfaelle().size();
+            return dlg->reject();
+        }
+        feldName = Klasse(dlg) + "/" + Klasse(w) + " " + w->objectName().toStdString();
+        QPointer<QDialog> d = dlg;
+        QTimer::singleShot(0, dlg, [this, d, w] {
+            const auto faelle = Tippfaelle();
+            while (naechster < faelle.size() && d && d->isVisible() && w) {
+                const Tippfall& fall = faelle[naechster++];
+                ++getippt;
+                if (auto* le = qobject_cast<QLineEdit*>(w)) le->clear();
+                if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) sb->clear();
+                Tippen(w, fall.text);
+                if (auto* sb = qobject_cast<QAbstractSpinBox*>(w)) sb->interpretText();
+                const size_t meldungen = ui_.messages.size();
                 if (auto* ok = d->findChild<QAbstractButton*>(kOkButton)) ok->click();
                 if (d && d->isVisible()) {
-                    blieb = true;
-                    d->reject();
+                    ++abgewiesen;
+                    if (ui_.messages.size() == meldungen)
+                        probleme.push_back(feldName + ", " + fall.name +
+                                           ": OK neither closed the editor nor said why");
+                    for (size_t i = meldungen; i < ui_.messages.size(); ++i)
+                        if (ui_.messages[i].text.empty()) probleme.push_back(feldName + ": an empty message");
                 }
-            });
-        }
+            }
+            if (d && d->isVisible()) d->reject();
+        });
     }
 
+    WalkUi& ui_;
     int feld_;
-    Tippfall fall_;
+    size_t ab_;
     QTimer timer_;
     QPointer<QDialog> editor_;
 };
 
+// Typed input: the cases typed into every field of every editor, each
+// followed by OK. The editor either refuses with a message and stays open, or
+// closes; after all cases of an editor the saved data set must load without a
+// message.
 TEST(ButtonWalk, TypedInputIntoEveryFieldThenOk) {
 #ifndef V3_HAVE_DEMO
     GTEST_SKIP() << "the demo installation is not part of this build";
@@ -586,24 +616,18 @@ TEST(ButtonWalk, TypedInputIntoEveryFieldThenOk) {
     int faelle = 0, abgewiesen = 0;
     for (const std::string& handler : frame.Editors().Handlers()) {
         SCOPED_TRACE(handler);
-        for (int feld = 0;; ++feld) {
-            int felder = 0;
-            for (const Tippfall& fall : Tippfaelle()) {
+        for (int feld = 0, felder = 1; feld < felder; ++feld) {
+            for (size_t ab = 0; ab < Tippfaelle().size();) {
                 ui.messages.clear();
-                Tipper t(feld, fall);
+                Tipper t(ui, feld, ab);
                 frame.RunCommand(handler);
                 felder = t.felder;
-                if (!t.getippt) break;
-                ++faelle;
-                if (t.blieb) {
-                    ++abgewiesen;
-                    EXPECT_FALSE(ui.messages.empty())
-                        << t.feldName << ", " << fall.name << ": OK neither closed the editor nor said why";
-                }
-                for (const auto& m : ui.messages)
-                    EXPECT_FALSE(m.text.empty()) << t.feldName << ", " << fall.name;
+                faelle += t.getippt;
+                abgewiesen += t.abgewiesen;
+                for (const auto& p : t.probleme) ADD_FAILURE() << p;
+                if (t.naechster <= ab) break;  // the editor did not open
+                ab = t.naechster;
             }
-            if (feld + 1 >= felder) break;
         }
         std::string fehler;
         ASSERT_TRUE(demo.Speichern(&fehler)) << fehler;
