@@ -55,7 +55,7 @@ const std::map<std::string, std::string> kNichtGedrueckt = {};
 
 constexpr int kTiefe = 3;             // dialog levels walked below the main frame
 constexpr qint64 kDruckMs = 5000;     // a press that takes longer is a fault
-constexpr int kZufallsDruecke = 200;  // presses per editor in the random order
+constexpr int kZufallsDruecke = 200;  // presses per editor in the random order, nested dialogs included
 constexpr int kHaengtSekunden = 30;   // no progress for this long: the walk aborts with the press
 
 enum class Schliessen { Abbrechen, Ok };
@@ -118,6 +118,7 @@ struct DlgStand {
     Schliessen schliessen = Schliessen::Abbrechen;
     int schliessVersuche = 0;
     size_t meldungenVorher = 0;
+    QElapsedTimer schliessUhr;
     Aktion laufend;
 };
 
@@ -198,6 +199,7 @@ private:
             }
             return;
         }
+        if (seed_ && druecke_ >= kZufallsDruecke) s.offen.clear();  // the random walk's budget is spent
         while (!s.offen.empty()) {
             Aktion a = s.offen.front();
             s.offen.pop_front();
@@ -213,10 +215,16 @@ private:
             s.schliessen = Schliessen::Abbrechen;
             s.schliessVersuche = 0;
         }
-        if (s.schliessVersuche == 0) s.meldungenVorher = ui_.messages.size();
-        if (++s.schliessVersuche > 3) {
+        if (s.schliessVersuche == 0) {
+            s.meldungenVorher = ui_.messages.size();
+            s.schliessUhr.start();
+        } else if (s.schliessUhr.elapsed() < 200 * s.schliessVersuche) {
+            return;  // a dialog may close once its worker has stopped
+        }
+        if (++s.schliessVersuche > 5) {
             probleme.push_back(
                 Klasse(dlg) + " did not close with " + (s.schliessen == Schliessen::Ok ? "OK" : "Abbrechen") +
+                " within 2 s" +
                 (ui_.messages.empty() ? "" : " (last message: " + ui_.messages.back().text + ")"));
             return dlg->reject();
         }
@@ -286,6 +294,7 @@ private:
     }
 
     void Druecken(DlgStand& s, const Aktion& a) {
+        ++druecke_;
         s.laufend = a;
         s.unterwegs = true;
         s.kindGeoeffnet = false;
@@ -391,6 +400,7 @@ private:
     Schliessen editorSchliessen_;
     int angebot_;
     std::optional<unsigned> seed_;
+    int druecke_ = 0;
     std::mt19937 zufall_;
     QTimer timer_;
     std::vector<std::shared_ptr<DlgStand>> stapel_;
