@@ -16,18 +16,9 @@
 #include <map>
 #include <set>
 
-#include "TestUtil.h"
-#include "app/MainFrame.h"
-#include "base/AppState.h"
-#include "dataset/DataSet.h"
-#include "dataset/EditorDoc.h"
+#include "EditorWalk.h"
 #include "shell/MenuCommands.h"
 #include "ui/LandAuswahlDlg.h"
-#include "ui/PictureLoader.h"
-
-#ifdef V3_HAVE_DEMO
-#include "DemoFixture.h"
-#endif
 
 namespace v3 {
 namespace {
@@ -96,23 +87,13 @@ TEST(MenuWalk, EveryEditorCancelledAndOkedWithoutAChangeKeepsTheFiles) {
 #ifndef V3_HAVE_DEMO
     GTEST_SKIP() << "the demo installation is not part of this build";
 #else
-    v3test::DemoInstallation demo;
-    const fs::path daten = demo.path() / "DATA.V3";
+    v3test::DemoFrame<ScriptedUserInterface> demo;
+    auto& ui = demo.ui;
+    auto& frame = *demo.frame;
+    ASSERT_TRUE(App().LadenOk) << demo.doc.LadeFehler();
+    const fs::path daten = demo.Daten();
     const auto original = v3test::Snapshot(daten);
     ASSERT_GT(original.size(), 100u);
-
-    ScopedAppState state;
-    ScriptedUserInterface ui;
-    state->SetUserInterface(&ui);
-    state->installDir = demo.path();
-    CQtPictureDecoder decoder;
-    CPictureCache cache(decoder);
-    state->pictures = &cache;
-    CEDITORDoc doc;
-    CMainFrame frame(doc, false, std::make_unique<CSoundLib>([] { return false; }));
-    frame.OnCreate();
-    doc.OnNewDocument();
-    ASSERT_TRUE(App().LadenOk) << doc.LadeFehler();
 
     // What the files hold before each editor runs: the demo's, and after an
     // editor whose OK changes a file on purpose, that file as it wrote it.
@@ -139,11 +120,8 @@ TEST(MenuWalk, EveryEditorCancelledAndOkedWithoutAChangeKeepsTheFiles) {
             for (const auto& m : ui.messages) EXPECT_NE(m.icon, MsgIcon::Stop) << m.text;
 
             // Save whatever the editor left and compare with the demo.
-            ui.messages.clear();
-            App().DatenGeaendert = true;
-            ui.Answer(MsgResult::No);  // no new board pictures
-            ASSERT_EQ(frame.RunCommand("OnFileSave"), CommandOutcome::Ok);
-            ASSERT_FALSE(App().DatenGeaendert) << (ui.messages.empty() ? "" : ui.messages.back().text);
+            std::string fehler;
+            ASSERT_TRUE(demo.Speichern(&fehler)) << fehler;
             const auto jetzt = v3test::Snapshot(daten);
             std::map<std::string, std::string> erlaubt;
             if (auto it = kOkAendert.find(handler); wie == Schliessen::Ok && it != kOkAendert.end())
