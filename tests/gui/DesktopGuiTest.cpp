@@ -31,13 +31,9 @@
 #include "shell/MenuCommands.h"
 #include "ui/HelpTopics.h"
 #include "ui/LandAuswahlDlg.h"
-#include "ui/PictureLoader.h"
-#include "ui/SoundLib.h"
 #include "ui/Translations.h"
 
-#ifdef V3_HAVE_DEMO
-#include "DemoFixture.h"
-#endif
+#include "EditorWalk.h"
 
 namespace v3 {
 namespace {
@@ -115,19 +111,9 @@ TEST(HelpTopics, EveryPageAndSectionOfTheTableExists) {
 // Opens every registered editor from its menu entry, presses F1 in it and
 // records the page the manual showed over it; then cancels the editor.
 TEST(HelpTopics, F1InEveryEditorOpensThatEditorsPage) {
-    v3test::DemoInstallation demo;
-    ScopedAppState state;
-    ScriptedUserInterface ui;
-    state->SetUserInterface(&ui);
-    state->installDir = demo.path();
-    CQtPictureDecoder decoder;
-    CPictureCache cache(decoder);
-    state->pictures = &cache;
-    CEDITORDoc doc;
-    CMainFrame frame(doc, false, std::make_unique<CSoundLib>([] { return false; }));
-    frame.OnCreate();
-    doc.OnNewDocument();
-    ASSERT_TRUE(App().LadenOk) << doc.LadeFehler();
+    v3test::DemoFrame<ScriptedUserInterface> demo;
+    ASSERT_TRUE(App().LadenOk) << demo.doc.LadeFehler();
+    CMainFrame& frame = *demo.frame;
 
     for (const std::string& handler : frame.Editors().Handlers()) {
         SCOPED_TRACE(handler);
