@@ -42,10 +42,12 @@ v3::AppState& Geladen() {
     return **state;
 }
 
-// Renames the first club of country `land` (names differ from step to step).
-void Umbenennen(int land, int nr) {
+// Renames the first club of country `land`; every name is new in the run (the
+// benchmarks run more than once).
+void Umbenennen(int land) {
+    static int nr = 0;
     auto& vereine = v3::Daten().AlleLaender[size_t(land)]->VereinsListe();
-    if (!vereine.empty()) vereine[0]->Name("Umbenannt " + std::to_string(nr));
+    if (!vereine.empty()) vereine[0]->Name("Umbenannt " + std::to_string(++nr));
 }
 
 // Resident memory of the process in bytes.
@@ -58,6 +60,15 @@ double Resident() {
 
 void BM_RecordFloor(benchmark::State& st) {
     Geladen();
+    {
+        std::map<std::string, std::string> d;
+        const bool ok = v3::SchreibeRecordDateien(d);
+        size_t n = 0;
+        for (auto& [k, v] : d) n += v.size();
+        st.counters["files"] = double(d.size());
+        st.counters["bytes"] = double(n);
+        if (!ok) st.SkipWithError("the image could not be written");
+    }
     for (auto _ : st) {
         std::map<std::string, std::string> dateien;
         benchmark::DoNotOptimize(v3::SchreibeRecordDateien(dateien));
@@ -77,10 +88,13 @@ void BM_RecordStep(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         h.Vorher();
-        Umbenennen(nr % 37, nr);
+        Umbenennen(nr % 37);
         ++nr;
         st.ResumeTiming();
-        if (!h.Nachher("Vereine")) st.SkipWithError("no step");
+        if (!h.Nachher("Vereine")) {
+            st.SkipWithError("no step");
+            break;
+        }
     }
 }
 
@@ -88,7 +102,7 @@ void BM_UndoRedo(benchmark::State& st) {
     Geladen();
     v3::UndoHistory h;
     h.Vorher();
-    Umbenennen(0, 999);
+    Umbenennen(0);
     h.Nachher("Vereine");
     const bool undo = st.range(0) == 0;
     for (auto _ : st) {
@@ -116,7 +130,7 @@ void BM_FiftySteps(benchmark::State& st) {
         v3::UndoHistory h;
         for (int i = 0; i < 50; ++i) {
             h.Vorher();
-            Umbenennen(i % 37, 1000 + i);
+            Umbenennen(i % 37);
             h.Nachher("Vereine");
         }
         st.counters["held_MB"] = double(h.Bytes()) / 1e6;

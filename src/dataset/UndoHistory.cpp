@@ -105,6 +105,11 @@ bool SetzeAbbild(DataImage& bild, std::string& fehler) {
 }
 
 void UndoHistory::Vorher() {
+    if (bild_) {
+        vorherBild_ = std::move(bild_);
+        bild_.reset();
+        return;
+    }
     vorherBild_.emplace();
     if (!NimmAbbild(*vorherBild_)) vorherBild_.reset();
 }
@@ -115,16 +120,13 @@ bool UndoHistory::Nachher(const std::string& name) {
     vorherBild_.reset();
     DataImage nachher;
     if (!NimmAbbild(nachher)) return false;
+    bild_ = nachher;
     Schritt s;
     s.name = name;
     s.dateien = Unterschiede(vorher.dateien, nachher.dateien);
-    auto gestaged = [](DataImage& bild, DataImage& andere) {
-        Gestaged g;
-        g.wappen = Unterschiede(bild.wappen, andere.wappen);
-        g.geaenderteWappen = std::move(bild.geaenderteWappen);
-        g.geaenderteBonusWappen = std::move(bild.geaenderteBonusWappen);
-        g.entfernteBonusDateien = std::move(bild.entfernteBonusDateien);
-        return g;
+    auto gestaged = [](const DataImage& bild, const DataImage& andere) {
+        return Gestaged{Unterschiede(bild.wappen, andere.wappen), bild.geaenderteWappen,
+                        bild.geaenderteBonusWappen, bild.entfernteBonusDateien};
     };
     s.vorherGestaged = gestaged(vorher, nachher);
     s.nachherGestaged = gestaged(nachher, vorher);
@@ -142,6 +144,7 @@ bool UndoHistory::Nachher(const std::string& name) {
 }
 
 bool UndoHistory::Anwenden(Schritt& s, const Gestaged& ziel) {
+    bild_.reset();
     DataImage bild;
     std::string fehler;
     if (NimmAbbild(bild)) {
@@ -193,6 +196,7 @@ void UndoHistory::Leeren(bool gespeichert) {
     undo_.clear();
     redo_.clear();
     vorherBild_.reset();
+    bild_.reset();
     zustand_ = naechster_++;
     gespeichert_ = gespeichert ? zustand_ : 0;
 }

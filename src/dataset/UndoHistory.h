@@ -40,8 +40,12 @@ class UndoHistory {
 public:
     static constexpr size_t kMaxSchritte = 50;
 
-    // Before a command that may change the data set: takes its image.
+    // Before a command that may change the data set: takes its image (or the
+    // one known from the last command).
     void Vorher();
+    // Something else may have changed the data set: the image known from the
+    // last command is no longer taken for the next.
+    void Vergiss() { bild_.reset(); }
     // After that command: a step of this name when anything changed. True when
     // a step was recorded.
     bool Nachher(const std::string& name);
@@ -96,6 +100,8 @@ private:
     bool Anwenden(Schritt& s, const Gestaged& ziel);
 
     std::optional<DataImage> vorherBild_;
+    // The image of the data set in memory, while it is known (after a command).
+    std::optional<DataImage> bild_;
     std::deque<Schritt> undo_;
     std::vector<Schritt> redo_;
     // States are numbered; zustand_ is the one in memory, gespeichert_ the

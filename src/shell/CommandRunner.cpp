@@ -15,6 +15,14 @@ namespace {
 // unmarked; it is a step of the history all the same.
 constexpr std::string_view kImport = "OnDateiV2dateneinlesen";
 
+// Commands that leave the data set as it is (a save writes what the image holds).
+bool LaesstDatenBestehen(std::string_view handler) {
+    for (std::string_view h :
+         {"OnFileSave", "OnDrucken", "OnFilePrintSetup", "OnAppExit", "OnHelpFinder", "OnAppAbout"})
+        if (h == handler) return true;
+    return false;
+}
+
 // A command's step as the user knows it: the menu entry and the country it
 // worked on ("Spielerliste gesamt – England").
 std::string SchrittName(const MenuCommand& cmd, const CommandArgs& args) {
@@ -140,7 +148,10 @@ CommandOutcome CommandRunner::Run(std::string_view handler) {
             // A command that may change the data set is a step of the history
             // when it did.
             const bool schritt = (cmd->marks != Marks::No || handler == kImport) && !Daten().Leer();
-            if (schritt) history_.Vorher();
+            if (schritt)
+                history_.Vorher();
+            else if (!LaesstDatenBestehen(handler))
+                history_.Vergiss();
             bool ok = action(args);
             outcome = ok ? CommandOutcome::Ok : CommandOutcome::NotOk;
             if (cmd->onceOnly && ok) ranOnce_.insert(std::string(handler));
