@@ -170,24 +170,15 @@ bool UndoHistory::Anwenden(Schritt& s, const Gestaged& ziel) {
     return false;
 }
 
-bool UndoHistory::Rueckgaengig() {
-    if (undo_.empty()) return false;
-    Schritt s = std::move(undo_.back());
-    undo_.pop_back();
-    if (!Anwenden(s, s.vorherGestaged)) return false;
-    zustand_ = s.vorher;
-    redo_.push_back(std::move(s));
-    App().DatenGeaendert = zustand_ != gespeichert_;
-    return true;
-}
-
-bool UndoHistory::Wiederherstellen() {
-    if (redo_.empty()) return false;
-    Schritt s = std::move(redo_.back());
-    redo_.pop_back();
-    if (!Anwenden(s, s.nachherGestaged)) return false;
-    zustand_ = s.nachher;
-    undo_.push_back(std::move(s));
+bool UndoHistory::Gehe(bool zurueck) {
+    auto& von = zurueck ? undo_ : redo_;
+    auto& nach = zurueck ? redo_ : undo_;
+    if (von.empty()) return false;
+    Schritt s = std::move(von.back());
+    von.pop_back();
+    if (!Anwenden(s, zurueck ? s.vorherGestaged : s.nachherGestaged)) return false;
+    zustand_ = zurueck ? s.vorher : s.nachher;
+    nach.push_back(std::move(s));
     App().DatenGeaendert = zustand_ != gespeichert_;
     return true;
 }

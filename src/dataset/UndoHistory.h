@@ -59,8 +59,8 @@ public:
     // Undoes or redoes one step; DatenGeaendert then says whether the data set
     // differs from the last save. False (with a message) when it failed; the
     // history is then empty.
-    bool Rueckgaengig();
-    bool Wiederherstellen();
+    bool Rueckgaengig() { return Gehe(true); }
+    bool Wiederherstellen() { return Gehe(false); }
 
     // Forgets every step (a reload); `gespeichert`: the data set in memory is
     // what the data directory holds.
@@ -98,12 +98,14 @@ private:
     // Swaps the step's record files with those of the data set now, takes the
     // staged files of the side `ziel` and loads the result.
     bool Anwenden(Schritt& s, const Gestaged& ziel);
+    // Undo (zurueck) or redo of one step.
+    bool Gehe(bool zurueck);
 
     std::optional<DataImage> vorherBild_;
     // The image of the data set in memory, while it is known (after a command).
     std::optional<DataImage> bild_;
     std::deque<Schritt> undo_;
-    std::vector<Schritt> redo_;
+    std::deque<Schritt> redo_;
     // States are numbered; zustand_ is the one in memory, gespeichert_ the
     // one last saved (0 = unknown after a reload that left the data changed).
     uint64_t zustand_ = 1;
