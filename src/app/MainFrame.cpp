@@ -27,8 +27,9 @@ namespace v3 {
 
 namespace {
 
-// The shortcut as the menu shows it.
+// The shortcut as the menu shows it (the first of several).
 QString ShortcutText(std::string_view s) {
+    s = s.substr(0, s.find(';'));
     QString t = QString::fromUtf8(s.data(), qsizetype(s.size()));
     t.replace("Ctrl+", "Strg+");
     return t;
@@ -128,9 +129,9 @@ void CMainFrame::BuildMenu() {
         QAction* a = m->addAction(text);
         std::string handler(c.handler);
         a->setObjectName(QString::fromStdString(handler));
-        if (!c.shortcut.empty()) {
-            a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut.data(), qsizetype(c.shortcut.size()))));
-        }
+        if (!c.shortcut.empty())
+            a->setShortcuts(QKeySequence::listFromString(
+                QString::fromUtf8(c.shortcut.data(), qsizetype(c.shortcut.size()))));
         connect(a, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
         actions_[handler] = a;
     }
@@ -144,6 +145,13 @@ QAction* CMainFrame::Action(const std::string& handler) const {
 
 void CMainFrame::UpdateMenu() {
     for (auto& [handler, action] : actions_) action->setEnabled(runner_.IsEnabled(handler));
+    // Undo and redo name the step they would take.
+    for (std::string_view handler : {kRueckgaengig, kWiederherstellen}) {
+        QAction* a = Action(std::string(handler));
+        const MenuCommand* c = FindMenuCommand(handler);
+        if (!a || !c) continue;
+        a->setText(QString::fromStdString(runner_.Caption(handler)) + "\t" + ShortcutText(c->shortcut));
+    }
 }
 
 CommandOutcome CMainFrame::RunCommand(const std::string& handler) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,6 +67,11 @@ struct AppState {
     // Test hook: when set and true for a host path, every write to that file
     // fails as a full disk would. Never set by the program itself.
     std::function<bool(const std::filesystem::path&)> failWritesTo;
+
+    // While set, the record files are read from and written to this map (by
+    // host path) instead of the disk: the data set's image in memory that the
+    // undo history keeps. A file the map lacks is read from the disk.
+    std::map<std::string, std::string>* recordFilesInMemory = nullptr;
 
     // The program's picture cache (set by the desktop program for its run; null
     // where no pictures are shown).

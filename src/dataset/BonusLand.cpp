@@ -361,8 +361,6 @@ void BonusSlotZuruecksetzen() {
     app.BonusWappenDatei.clear();
 }
 
-namespace {
-
 // The files of the bonus country on disk: its league files, the crests of its
 // clubs and the board pictures of its sponsors. The next save deletes them
 // unless it writes them anew. Its staged crests are dropped at once: they are
@@ -387,8 +385,6 @@ void MerkeBonusDateien(const CLand* bonus) {
     for (const auto& name : d.GeaenderteBonusWappen) DeleteFile(HostPath(ordner + "Bemp" + name));
     d.GeaenderteBonusWappen.clear();
 }
-
-}  // namespace
 
 void EntferneBonusLand() {
     AppState& app = App();

@@ -110,6 +110,9 @@ void BonusSlotZuruecksetzen();
 // the lender has: they name its own clubs again), the country is destroyed, and
 // NationNummer[37], BonusLandIndex and BonusNation become -1.
 void EntferneBonusLand();
+// Notes the files of this bonus country (league files, crests, board
+// pictures) for the next save to delete, and drops its staged crests.
+void MerkeBonusDateien(const CLand* bonus);
 
 // "OK" of the dialog with values that passed the checks: a nation creates
 // (or replaces) the bonus country, "Kein" removes it and resets the slot.

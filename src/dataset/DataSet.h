@@ -70,6 +70,9 @@ struct DataSet {
     // crests and board pictures) that the next save deletes, in its
     // transaction, unless it writes them anew.
     std::vector<std::string> EntfernteBonusDateien;
+    // How often the data set was read from the data directory in this run; a
+    // new count means the data in memory was replaced as a whole.
+    unsigned Ladungen = 0;
 
     // Frees every record and forgets the removed bonus country's files (the
     // files on disk are what is read next); the staged crest lists stay.

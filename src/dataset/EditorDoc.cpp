@@ -6,6 +6,7 @@
 #include "base/AppState.h"
 #include "dataset/BonusLand.h"
 #include "dataset/DataSet.h"
+#include "dataset/UndoHistory.h"
 #include "base/Layout.h"
 #include "platform/FileOps.h"
 #include "records/Ausruester.h"
@@ -77,7 +78,9 @@ void VerwerfeWappen(std::vector<std::string>& namen, const char* staged) {
 // The running state of one load: the error report and its flag.
 class Loader {
 public:
-    explicit Loader(DataSet& d) : d_(d) {}
+    // ausAbbild: the files come from the image in memory (the undo history),
+    // so the data directory is neither mended nor cleared of stale crests.
+    explicit Loader(DataSet& d, bool ausAbbild = false) : d_(d), ausAbbild_(ausAbbild) {}
 
     bool Run();
     const std::string& Fehlertext() const { return fehlertext_; }
@@ -96,6 +99,7 @@ private:
     std::string fehlertext_;
     bool fehler_ = false;
     bool abbruch_ = false;  // a wrong identification ends the load at once
+    bool ausAbbild_ = false;
 };
 
 bool Loader::PruefeKennung(CV3File& f, const std::string& pfad) {
@@ -148,11 +152,12 @@ void Loader::LeseListe(CV3File& f, const char* abschnitt, Liste<T>& liste, Make 
 bool Loader::Run() {
     AppState& app = App();
     CV3File f, internat, bonus;
-    if (std::string grund; !CEDITORDoc::StelleDatenHer(grund)) {
+    if (std::string grund; !ausAbbild_ && !CEDITORDoc::StelleDatenHer(grund)) {
         fehlertext_ += kUnterbrochen + grund + "\n";
         return false;
     }
-    if (d_.GeaenderteWappen.empty() && d_.GeaenderteBonusWappen.empty()) EntferneVerwaisteWappen();
+    if (!ausAbbild_ && d_.GeaenderteWappen.empty() && d_.GeaenderteBonusWappen.empty())
+        EntferneVerwaisteWappen();
 
     // 1. National teams.
     if (Oeffne(f, kLaenderDatei)) {
@@ -379,6 +384,7 @@ void CEDITORDoc::OnLadenV3() {
 }
 
 bool CEDITORDoc::LadenV3Localized() {
+    ++Daten().Ladungen;
     Loader loader(Daten());
     bool ok = loader.Run();
     ladeFehler_ = loader.Fehlertext();
@@ -684,6 +690,43 @@ std::pair<std::vector<std::string>, std::vector<std::string>> CEDITORDoc::Uebern
 void CEDITORDoc::VerwerfeGeaenderteWappen() {
     VerwerfeWappen(Daten().GeaenderteWappen, "Temp");
     VerwerfeWappen(Daten().GeaenderteBonusWappen, "Bemp");
+}
+
+bool SchreibeRecordDateien(std::map<std::string, std::string>& dateien) {
+    AppState& app = App();
+    if (Daten().Leer()) return false;
+    // The save moves the current country and the file identification; the
+    // board pictures are made from the records at the real save.
+    const int land = app.AktuellesLand;
+    const int32_t kennung = app.GeleseneFileID;
+    const bool banden = app.BandenSpeichern;
+    auto* vorher = app.recordFilesInMemory;
+    app.BandenSpeichern = false;
+    app.recordFilesInMemory = &dateien;
+    const bool ok = Saver(Daten()).Run();
+    app.recordFilesInMemory = vorher;
+    app.BandenSpeichern = banden;
+    app.GeleseneFileID = kennung;
+    app.AktuellesLand = land;
+    return ok;
+}
+
+bool LadeRecordDateien(std::map<std::string, std::string>& dateien, std::string& fehler) {
+    AppState& app = App();
+    const int land = app.AktuellesLand;
+    const int32_t kennung = app.GeleseneFileID;
+    DataSet& d = Daten();
+    d.SpeicherLoeschen();
+    BonusSlotZuruecksetzen();
+    auto* vorher = app.recordFilesInMemory;
+    app.recordFilesInMemory = &dateien;
+    Loader loader(d, true);
+    const bool ok = loader.Run();
+    app.recordFilesInMemory = vorher;
+    app.GeleseneFileID = kennung;
+    app.AktuellesLand = land;
+    fehler = loader.Fehlertext();
+    return ok;
 }
 
 void CEDITORDoc::OnCloseDocument() {

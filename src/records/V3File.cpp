@@ -63,6 +63,8 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     wroteLine_ = false;
     reported_ = false;
     mendedLines_ = 0;
+    memFiles_ = nullptr;
+    memData_.clear();
     fileName_ = fileName;
     hostPath_ = HostOrAbsolutePath(fileName);
     auto fail = [&](const std::string& reason) {
@@ -73,7 +75,10 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     case modeRead: {
         readMode = true;
         std::string raw, reason;
-        if (!ReadWholeFile(hostPath_, raw, &reason)) return fail(reason);
+        if (const auto* mem = App().recordFilesInMemory; mem && mem->contains(hostPath_.string()))
+            raw = mem->at(hostPath_.string());
+        else if (!ReadWholeFile(hostPath_, raw, &reason))
+            return fail(reason);
         // Kept as read: a CR LF pair is taken as one LF where lines are taken.
         content = std::move(raw);
         contentHasNul_ = std::memchr(content.data(), '\0', content.size()) != nullptr;
@@ -82,6 +87,7 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     case modeWrite: {
         readMode = false;
         std::string reason;
+        if ((memFiles_ = App().recordFilesInMemory) != nullptr) break;
         if (!out_.Open(hostPath_, &reason)) return fail(reason);
         break;
     }
@@ -94,7 +100,14 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
 
 bool CV3File::Close() {
     bool ok = true;
-    if (isOpen && !readMode) {
+    if (isOpen && !readMode && memFiles_) {
+        // The image in memory: nothing to report, nothing on disk.
+        if (!sectionStack.empty()) EndSection(-1);
+        FlushBuffer();
+        if (!writeFailed_) (*memFiles_)[hostPath_.string()] = std::move(memData_);
+        memData_ = std::string();
+        memFiles_ = nullptr;
+    } else if (isOpen && !readMode) {
         if (!sectionStack.empty()) EndSection(-1);
         std::string reason;
         if (!writeFailed_ && !FlushBuffer() && !reported_) {
@@ -206,6 +219,11 @@ void CV3File::ReportException(const std::string& reason) const {
 
 bool CV3File::FlushBuffer() {
     if (used_ == 0) return true;
+    if (memFiles_) {
+        memData_.append(buffer_.data(), used_);
+        used_ = 0;
+        return true;
+    }
     const bool ok = out_.Write(buffer_.data(), used_);
     used_ = 0;
     if (!ok) writeFailed_ = true;
@@ -217,7 +235,7 @@ bool CV3File::WriteLineQuiet(std::string_view text) { return WriteParts(text, {}
 bool CV3File::WriteParts(std::string_view first, std::string_view second) {
     if (!isOpen || readMode || writeFailed_) return false;
     const auto& fault = App().failWritesTo;
-    if (fault && fault(hostPath_)) {
+    if (fault && !memFiles_ && fault(hostPath_)) {
         writeFailed_ = true;
         return false;
     }

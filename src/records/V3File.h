@@ -6,6 +6,7 @@
 // as a blank (see MendedLines).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,10 @@ private:
     std::string fileName_;
     std::filesystem::path hostPath_;
     AtomicFile out_;
+    // Writing into App().recordFilesInMemory (set at Open): the file's bytes
+    // collect here and go into the map at Close.
+    std::map<std::string, std::string>* memFiles_ = nullptr;
+    std::string memData_;
     // Lines written and not yet handed to out_ (the first used_ bytes): a file
     // is written in few large pieces.
     std::string buffer_;

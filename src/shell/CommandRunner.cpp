@@ -5,12 +5,71 @@
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
 #include "base/Layout.h"
+#include "platform/Text1252.h"
 #include "records/Spieler.h"
 
 namespace v3 {
+namespace {
 
-void CommandRunner::Register(std::string_view handler, CommandAction action) {
+// The predecessor import saves when it is done and so leaves the data set
+// unmarked; it is a step of the history all the same.
+constexpr std::string_view kImport = "OnDateiV2dateneinlesen";
+
+// Commands that leave the data set as it is (a save writes what the image holds).
+bool LaesstDatenBestehen(std::string_view handler) {
+    for (std::string_view h :
+         {"OnFileSave", "OnDrucken", "OnFilePrintSetup", "OnAppExit", "OnHelpFinder", "OnAppAbout"})
+        if (h == handler) return true;
+    return false;
+}
+
+// A command's step as the user knows it: the menu entry and the country it
+// worked on ("Spielerliste gesamt – England").
+std::string SchrittName(const MenuCommand& cmd, const CommandArgs& args) {
+    std::string name;
+    for (char c : cmd.text)
+        if (c != '&') name += c;
+    if (args.land >= 0 && args.land < kLaenderSlots && !App().Laendername[size_t(args.land)].empty())
+        name += " \xE2\x80\x93 " + Cp1252ToUtf8(App().Laendername[size_t(args.land)]);
+    return name;
+}
+
+}  // namespace
+
+CommandRunner::CommandRunner(ICommandHost& host) : host_(host) {
+    auto schritt = [this](bool zurueck) {
+        const bool ok = zurueck ? history_.Rueckgaengig() : history_.Wiederherstellen();
+        host_.RepaintView();
+        return ok;
+    };
+    Register(
+        kRueckgaengig, [schritt](const CommandArgs&) { return schritt(true); },
+        [this] { return history_.KannRueckgaengig(); });
+    Register(
+        kWiederherstellen, [schritt](const CommandArgs&) { return schritt(false); },
+        [this] { return history_.KannWiederherstellen(); });
+}
+
+void CommandRunner::Register(std::string_view handler, CommandAction action, std::function<bool()> bereit) {
     actions_[std::string(handler)] = std::move(action);
+    if (bereit)
+        bereit_[std::string(handler)] = std::move(bereit);
+    else
+        bereit_.erase(std::string(handler));
+}
+
+std::string CommandRunner::Caption(std::string_view handler) const {
+    const MenuCommand* cmd = FindMenuCommand(handler);
+    if (!cmd) return {};
+    std::string text(cmd->text);
+    const std::string name = handler == kRueckgaengig       ? history_.RueckgaengigName()
+                             : handler == kWiederherstellen ? history_.WiederherstellenName()
+                                                            : std::string();
+    if (name.empty()) return text;
+    text += ": ";
+    // A '&' of the name is shown as itself, not as a mnemonic.
+    for (char c : name) text += c == '&' ? std::string("&&") : std::string(1, c);
+    return text;
 }
 
 bool CommandRunner::IsRegistered(std::string_view handler) const {
@@ -19,7 +78,9 @@ bool CommandRunner::IsRegistered(std::string_view handler) const {
 }
 
 bool CommandRunner::IsEnabled(std::string_view handler) const {
-    return IsRegistered(handler) && !ranOnce_.contains(handler);
+    if (!IsRegistered(handler) || ranOnce_.contains(handler)) return false;
+    auto it = bereit_.find(handler);
+    return it == bereit_.end() || it->second();
 }
 
 bool CommandRunner::GuardPasses(Guard guard) {
@@ -73,6 +134,7 @@ CommandOutcome CommandRunner::Run(std::string_view handler) {
     app.AnimationAktiv = false;
 
     CommandOutcome outcome = CommandOutcome::Refused;
+    const unsigned ladungen = Daten().Ladungen;
     if (GuardPasses(cmd->guard)) {
         CommandArgs args;
         if (!Choose(*cmd, args)) {
@@ -83,14 +145,26 @@ CommandOutcome CommandRunner::Run(std::string_view handler) {
             // The action may replace the registration table's entry (a command
             // that registers others); keep a copy for the call.
             CommandAction action = actions_.find(handler)->second;
+            // A command that may change the data set is a step of the history
+            // when it did.
+            const bool schritt = (cmd->marks != Marks::No || handler == kImport) && !Daten().Leer();
+            if (schritt)
+                history_.Vorher();
+            else if (!LaesstDatenBestehen(handler))
+                history_.Vergiss();
             bool ok = action(args);
             outcome = ok ? CommandOutcome::Ok : CommandOutcome::NotOk;
             if (cmd->onceOnly && ok) ranOnce_.insert(std::string(handler));
+            if (schritt && Daten().Ladungen == ladungen) history_.Nachher(SchrittName(*cmd, args));
         }
         // Commands marked "yes" mark the data set whatever happened after the guard.
         if (cmd->marks == Marks::Yes || (cmd->marks == Marks::OnOk && outcome == CommandOutcome::Ok))
             app.DatenGeaendert = true;
     }
+    // A load replaced the data set as a whole: nothing before it can be undone.
+    if (Daten().Ladungen != ladungen) history_.Leeren(!app.DatenGeaendert);
+    // Unmarked, the data set is what the data directory holds (saved or as loaded).
+    if (!app.DatenGeaendert) history_.Gespeichert();
     app.AnimationAktiv = true;
     return outcome;
 }

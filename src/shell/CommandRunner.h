@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "dataset/UndoHistory.h"
 #include "shell/MenuCommands.h"
 
 namespace v3 {
@@ -54,14 +55,23 @@ enum class CommandOutcome {
 
 class CommandRunner {
 public:
-    explicit CommandRunner(ICommandHost& host) : host_(host) {}
+    // Registers undo and redo (kRueckgaengig, kWiederherstellen).
+    explicit CommandRunner(ICommandHost& host);
 
-    void Register(std::string_view handler, CommandAction action);
+    // `bereit`, when given, says whether the command can run now.
+    void Register(std::string_view handler, CommandAction action, std::function<bool()> bereit = {});
     bool IsRegistered(std::string_view handler) const;
     // Registered, and not a run-once command that has run already.
     bool IsEnabled(std::string_view handler) const;
     // Runs the menu entry with this handler name.
     CommandOutcome Run(std::string_view handler);
+
+    // Every command that changed the data set, for undo and redo.
+    UndoHistory& History() { return history_; }
+    const UndoHistory& History() const { return history_; }
+    // The menu text of undo or redo with the step it would take:
+    // "&Rückgängig: Vereine", or the entry's own text when there is none.
+    std::string Caption(std::string_view handler) const;
 
 private:
     // False (with its message shown) when the guard refuses the command.
@@ -71,6 +81,8 @@ private:
 
     ICommandHost& host_;
     std::map<std::string, CommandAction, std::less<>> actions_;
+    std::map<std::string, std::function<bool()>, std::less<>> bereit_;
+    UndoHistory history_;
     std::set<std::string, std::less<>> ranOnce_;
 };
 

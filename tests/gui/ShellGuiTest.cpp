@@ -88,7 +88,7 @@ TEST_F(ShellGui, MainFrameMenuAndStart) {
 
     QStringList menus;
     for (QAction* a : frame->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Datei", "National", "International", "Besonderes", "?"}));
+    EXPECT_EQ(menus, (QStringList{"Datei", "Bearbeiten", "National", "International", "Besonderes", "?"}));
     EXPECT_EQ(frame->Action("OnFileSave")->text(), "&Speichern\tStrg+S");
     EXPECT_EQ(frame->Action("OnFileSave")->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(frame->Action("OnHelpFinder")->text(), "&Hilfethemen\tF1");
@@ -101,7 +101,9 @@ TEST_F(ShellGui, MainFrameMenuAndStart) {
         bool shell = h == "OnLadenV3" || h == "OnFileSave" || h == "OnFilePrintSetup" || h == "OnAppExit" ||
                      h == "OnHelpFinder" || h == "OnAppAbout" || h == "OnDateiReinitialisierung" ||
                      h == "OnDateiV2dateneinlesen";
-        EXPECT_EQ(frame->Action(h)->isEnabled(), shell || frame->Runner().IsRegistered(h)) << h;
+        // Undo and redo have nothing to take yet.
+        const bool schritt = h == kRueckgaengig || h == kWiederherstellen;
+        EXPECT_EQ(frame->Action(h)->isEnabled(), !schritt && (shell || frame->Runner().IsRegistered(h))) << h;
     }
 }
 
