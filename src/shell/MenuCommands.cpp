@@ -20,6 +20,8 @@ constexpr std::array kTable{
     MenuCommand{"Datei", "Vereine &drucken", "OnDrucken", "Ctrl+P", G::DataSet, C::Country, 12, false, 0, M::No, false, true},
     MenuCommand{"Datei", "Druckereinrichtung", "OnFilePrintSetup", "", G::None, C::None, 0, false, 0, M::No},
     MenuCommand{"Datei", "&Beenden", "OnAppExit", "", G::None, C::None, 0, false, 0, M::No, false, true},
+    // Bearbeiten
+    MenuCommand{"Bearbeiten", "&Suchen\xE2\x80\xA6", "OnSuchen", "Ctrl+F", G::DataSet, C::None, 0, false, 0, M::No},
     // National
     MenuCommand{"National", "Vereine", "OnVereinsAuswahl", "", G::DataSet, C::None, 0, true, 0, M::Yes},
     MenuCommand{"National", "Spieler", "OnVereinespielerSpieler", "", G::DataSet, C::None, 0, true, 0, M::Yes},

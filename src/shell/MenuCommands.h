@@ -26,10 +26,10 @@ enum class Marks {
 };
 
 struct MenuCommand {
-    std::string_view menu;       // "Datei", "National", "International", "Besonderes", "?"
+    std::string_view menu;       // one of kMenus
     std::string_view text;       // the entry's text with its '&' mnemonic
     std::string_view handler;    // name of the action that runs it
-    std::string_view shortcut;   // "Ctrl+S", "Ctrl+P", "F1" or empty
+    std::string_view shortcut;   // "Ctrl+S", "Ctrl+P", "Ctrl+F", "F1" or empty
     Guard guard = Guard::None;
     Chooser chooser = Chooser::None;
     int chooserMode = 0;         // country chooser mode when chooser == Country
@@ -46,7 +46,7 @@ std::span<const MenuCommand> MenuCommands();
 const MenuCommand* FindMenuCommand(std::string_view handler);
 
 // The menu's names in display order.
-inline constexpr std::string_view kMenus[] = {"Datei", "National", "International", "Besonderes", "?"};
+inline constexpr std::string_view kMenus[] = {"Datei", "Bearbeiten", "National", "International", "Besonderes", "?"};
 
 // Texts shared by the shell.
 inline constexpr const char* kKeinDatensatz = "Es ist kein VOLTARO 3-Datensatz geladen!";
