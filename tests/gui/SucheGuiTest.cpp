@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,16 @@ std::string NameFuer(const std::vector<std::pair<std::string, Fundort>>& namen) 
     return {};
 }
 
+// Types `text` key by key, as a user does (also the letters QTest cannot type).
+void Tippe(QWidget* feld, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &los);
+    }
+}
+
 Fundort Ort(SuchArt art, int land, int verein, int index) {
     Fundort f;
     f.art = art;
@@ -62,7 +73,7 @@ protected:
                  std::function<void(CSucheDlg*)> oeffnen, std::function<void(T*)> imEditor) {
         bool gesehen = false;
         WennOffen<CSucheDlg>([&](CSucheDlg* such) {
-            QTest::keyClicks(such->Feld(), Qt8(text));
+            Tippe(such->Feld(), Qt8(text));
             if (vorher) vorher(such);
             EXPECT_GT(such->Liste()->topLevelItemCount(), 0) << such->Anzahl()->text().toStdString();
             WennOffen<T>([&](T* editor) {
@@ -183,6 +194,22 @@ TEST_F(SucheGui, ACharacterNoNameCanHoldFindsNothingAndSaysWhy) {
     });
     EXPECT_EQ(demo.frame->RunCommand("OnSuchen"), CommandOutcome::NotOk);
     EXPECT_TRUE(demo.ui.messages.empty());
+}
+
+// The manual's picture: the search window from the menu, a query typed.
+TEST_F(SucheGui, HandbuchBild) {
+    const QString ziel = qEnvironmentVariable("V3_HANDBUCH_BILDER");
+    if (ziel.isEmpty()) GTEST_SKIP() << "V3_HANDBUCH_BILDER not set";
+    bool gespeichert = false;
+    WennOffen<CSucheDlg>([&](CSucheDlg* such) {
+        Tippe(such->Feld(), QString::fromUtf8("m\xC3\xBCller"));
+        QTest::keyClick(such->Feld(), Qt::Key_Down);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        gespeichert = such->grab().save(ziel + "/suchen.png");
+        such->reject();
+    });
+    demo.frame->RunCommand("OnSuchen");
+    EXPECT_TRUE(gespeichert);
 }
 
 #endif
