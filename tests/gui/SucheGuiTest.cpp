@@ -72,6 +72,7 @@ protected:
     void Springe(const std::string& text, std::function<void(CSucheDlg*)> vorher,
                  std::function<void(CSucheDlg*)> oeffnen, std::function<void(T*)> imEditor) {
         bool gesehen = false;
+        const auto vorher_ = v3test::Snapshot(demo.Daten());
         WennOffen<CSucheDlg>([&](CSucheDlg* such) {
             Tippe(such->Feld(), Qt8(text));
             if (vorher) vorher(such);
@@ -89,11 +90,13 @@ protected:
         });
         EXPECT_EQ(demo.frame->RunCommand("OnSuchen"), CommandOutcome::Ok);
         EXPECT_TRUE(gesehen);
-        // Nothing was changed: what is saved loads as the demo was.
-        const auto vorher_ = v3test::Snapshot(demo.Daten());
+        // Nothing was changed: what is saved is the demo as it was.
         std::string fehler;
         ASSERT_TRUE(demo.Speichern(&fehler)) << fehler;
-        EXPECT_EQ(v3test::Snapshot(demo.Daten()), vorher_);
+        const auto nachher = v3test::Snapshot(demo.Daten());
+        EXPECT_EQ(nachher.size(), vorher_.size());
+        for (const auto& [datei, bytes] : vorher_)
+            EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == bytes) << datei;
     }
     static void Enter(CSucheDlg* such) { QTest::keyClick(such->Feld(), Qt::Key_Return); }
 
@@ -184,6 +187,7 @@ TEST_F(SucheGui, DoubleClickOnALeagueOpensItsComposition) {
 }
 
 TEST_F(SucheGui, ACharacterNoNameCanHoldFindsNothingAndSaysWhy) {
+    demo.ui.messages.clear();
     WennOffen<CSucheDlg>([&](CSucheDlg* such) {
         such->Feld()->setText(QString::fromUtf8("M\xC3\xBCller \xE2\x82\xAC\xE4\xB8\x80"));
         EXPECT_EQ(such->Liste()->topLevelItemCount(), 0);
@@ -193,7 +197,8 @@ TEST_F(SucheGui, ACharacterNoNameCanHoldFindsNothingAndSaysWhy) {
         such->reject();
     });
     EXPECT_EQ(demo.frame->RunCommand("OnSuchen"), CommandOutcome::NotOk);
-    EXPECT_TRUE(demo.ui.messages.empty());
+    // No message box while typing.
+    for (const auto& m : demo.ui.messages) ADD_FAILURE() << m.text;
 }
 
 // The manual's picture: the search window from the menu, a query typed.
