@@ -195,6 +195,8 @@ uint32_t SuchIndex::Wo(std::string text) {
 void SuchIndex::Hinzu(const Fundort& ort, std::string name, std::string_view woerter, uint32_t wo) {
     const std::string gefaltet = SuchFalten(woerter);
     if (gefaltet.empty()) return;
+    // A line break between entries: no query word matches across two of them.
+    if (!text_.empty()) text_ += '\n';
     Eintrag e{ort, uint32_t(text_.size()), uint32_t(gefaltet.size()), std::move(name), wo};
     text_ += gefaltet;
     eintraege_.push_back(std::move(e));
@@ -352,19 +354,26 @@ std::vector<Treffer> SuchIndex::Suchen(std::string_view anfrage, std::optional<S
     };
     std::vector<Kandidat> kandidaten;
     const std::string_view alle(text_);
-    for (size_t i = 0; i < eintraege_.size(); ++i) {
+    // One scan of all folded text for the longest word; only the entries it
+    // meets are looked at more closely, each once.
+    const std::string_view erstes = reihe.front();
+    size_t i = 0;
+    for (size_t p = alle.find(erstes); p != std::string_view::npos; ++i) {
+        // The hits come in text order: the entry of this one is at i or after it.
+        while (i + 1 < eintraege_.size() && eintraege_[i + 1].text <= p) ++i;
         const Eintrag& e = eintraege_[i];
+        p = alle.find(erstes, e.text + e.laenge);
         if (art && e.ort.art != *art) continue;
         const std::string_view t = alle.substr(e.text, e.laenge);
         int rang = 0, summe = 0;
         for (std::string_view w : reihe) {
-            const int p = Passung(t, w);
-            if (p == 3) {
+            const int passt = Passung(t, w);
+            if (passt == 3) {
                 rang = 3;
                 break;
             }
-            rang = std::max(rang, p);
-            summe += p;
+            rang = std::max(rang, passt);
+            summe += passt;
         }
         if (rang < 3) kandidaten.push_back({uint32_t(i), rang, summe});
     }

@@ -104,7 +104,7 @@ private:
     uint32_t Wo(std::string text);
 
     std::vector<Eintrag> eintraege_;
-    std::string text_;  // the folded words of every entry, each entry after the other
+    std::string text_;  // the folded words of every entry, one entry a line
     std::vector<std::string> woTexte_;
 };
 
