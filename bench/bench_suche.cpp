@@ -75,7 +75,8 @@ std::string AlleNamen(const v3::DataSet& d) {
         for (const auto& v : land->VereinsListe()) {
             Text(v->Name() + ' ' + v->Kuerzel(), aus);
             if (const v3::CStadion* s = v->Stadion()) Text(s->Name() + ' ' + s->Ort(), aus);
-            for (const auto& p : v->SpielerListe()) Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
+            for (const auto& p : v->SpielerListe())
+                Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
             Text(v->TrainerVorname() + ' ' + v->Trainername(), aus);
             Text(v->ManagerVorname() + ' ' + v->Managername(), aus);
             Text(v->PraesidentVorname() + ' ' + v->Praesidentname(), aus);
@@ -95,8 +96,10 @@ std::string AlleNamen(const v3::DataSet& d) {
         Text(land->PokalName(), aus);
     }
     for (const auto& pool : d.JugendPools) Personen(pool, aus);
-    for (const auto& p : d.ExSpielerListe) Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
-    for (const auto& p : d.SonstigeSpielerListe) Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
+    for (const auto& p : d.ExSpielerListe)
+        Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
+    for (const auto& p : d.SonstigeSpielerListe)
+        Text(p->Vorname() + ' ' + p->Nachname() + ' ' + p->Kuenstlername(), aus);
     Personen(d.ISchiriListe, aus);
     for (const auto& v : d.IVereineListe) Text(v->Name(), aus);
     for (const auto& n : d.NationenListe) Text(n->Name() + ' ' + n->Kuerzel(), aus);

@@ -66,7 +66,9 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args) {
     return true;
 }
 
-CommandOutcome CommandRunner::Run(std::string_view handler) { return Ausfuehren(handler, nullptr); }
+CommandOutcome CommandRunner::Run(std::string_view handler) {
+    return Ausfuehren(handler, nullptr);
+}
 
 CommandOutcome CommandRunner::RunAuf(std::string_view handler, const CommandArgs& ziel) {
     return Ausfuehren(handler, &ziel);

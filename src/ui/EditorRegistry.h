@@ -37,7 +37,9 @@ public:
     }
 
     // Runs a registered entry on one record (see CommandRunner::RunAuf).
-    CommandOutcome RunAuf(std::string_view handler, const CommandArgs& ziel) { return runner_.RunAuf(handler, ziel); }
+    CommandOutcome RunAuf(std::string_view handler, const CommandArgs& ziel) {
+        return runner_.RunAuf(handler, ziel);
+    }
 
     QWidget* Parent() const { return parent_; }
     QPrinter* Printer() const { return printer_ ? printer_() : nullptr; }

@@ -134,7 +134,8 @@ TEST_F(CheckTool, FindListsTheHitsOfEveryKindOrOne) {
         e = std::min(name.find(' ', a), name.size());
         gesucht = name.substr(a, e - a) + " " + gesucht;
     }
-    std::transform(gesucht.begin(), gesucht.end(), gesucht.begin(), [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    std::transform(gesucht.begin(), gesucht.end(), gesucht.begin(),
+                   [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
     ASSERT_EQ(Run({"find", install().string(), gesucht}, &out), 0) << gesucht;
     EXPECT_NE(out.find(vereine[0] + "\n"), std::string::npos) << gesucht << "\n" << out;
 

@@ -124,12 +124,15 @@ TEST_F(SucheGui, EnterOnAPlayerOpensTheSquadEditorOnHim) {
 
 TEST_F(SucheGui, OeffnenOnAClubOpensTheClubEditor) {
     const CVerein& verein = *Daten().AlleLaender[2]->VereinsListe()[4];
-    std::vector<std::pair<std::string, Fundort>> namen{{verein.Name(), Ort(SuchArt::Verein, 2, verein.VereinsNummer(), -1)}};
+    std::vector<std::pair<std::string, Fundort>> namen{
+        {verein.Name(), Ort(SuchArt::Verein, 2, verein.VereinsNummer(), -1)}};
     const std::string name = NameFuer(namen);
     ASSERT_FALSE(name.empty());
     Springe<CVereinsEditorDlg>(
         name, nullptr, [](CSucheDlg* such) { Klick(such, "Oeffnen"); },
-        [&](CVereinsEditorDlg* ed) { EXPECT_EQ(ed->windowTitle(), "Vereinseditor - " + Qt8(verein.Name())); });
+        [&](CVereinsEditorDlg* ed) {
+            EXPECT_EQ(ed->windowTitle(), "Vereinseditor - " + Qt8(verein.Name()));
+        });
 }
 
 TEST_F(SucheGui, EnterOnARefereeOpensTheRefereeListOnHim) {
@@ -172,7 +175,8 @@ TEST_F(SucheGui, DoubleClickOnALeagueOpensItsComposition) {
             // The arrow keys in the field move through the hits.
             const int zeilen = such->Liste()->topLevelItemCount();
             QTest::keyClick(such->Feld(), Qt::Key_Down);
-            EXPECT_EQ(such->Liste()->indexOfTopLevelItem(such->Liste()->currentItem()), std::min(1, zeilen - 1));
+            EXPECT_EQ(such->Liste()->indexOfTopLevelItem(such->Liste()->currentItem()),
+                      std::min(1, zeilen - 1));
             QTest::keyClick(such->Feld(), Qt::Key_Up);
             EXPECT_EQ(such->Liste()->indexOfTopLevelItem(such->Liste()->currentItem()), 0);
         },

@@ -42,7 +42,8 @@ int CmdFind(const Args& args) {
         nurArt = v3::SuchArtAusSchluessel(art);
         if (!nurArt) {
             std::fprintf(stderr, "Unbekannte Art \"%s\". Erlaubt sind:", art.c_str());
-            for (int a = 0; a < v3::kSuchArten; ++a) std::fprintf(stderr, " %s", v3::SuchArtSchluessel(v3::SuchArt(a)));
+            for (int a = 0; a < v3::kSuchArten; ++a)
+                std::fprintf(stderr, " %s", v3::SuchArtSchluessel(v3::SuchArt(a)));
             std::fprintf(stderr, "\n");
             return 2;
         }
@@ -60,7 +61,8 @@ int CmdFind(const Args& args) {
     const auto index = v3::SuchIndex::Aufbauen(v3::Daten());
     const auto treffer = index.Suchen(*anfrage.text, nurArt, std::numeric_limits<size_t>::max());
     for (const auto& t : treffer)
-        std::printf("%s\t%s\t%s\n", v3::SuchArtText(t.ort.art), v3::Cp1252ToUtf8(t.name).c_str(), t.wo.c_str());
+        std::printf("%s\t%s\t%s\n", v3::SuchArtText(t.ort.art), v3::Cp1252ToUtf8(t.name).c_str(),
+                    t.wo.c_str());
     if (treffer.empty()) {
         std::fprintf(stderr, "Keine Treffer.\n");
         return 1;

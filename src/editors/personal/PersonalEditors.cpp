@@ -243,11 +243,15 @@ bool PromiAendern(QWidget* parent, CPromiListe& liste, const CLand& land, int i)
 
 }  // namespace
 
-bool RunTrainerPool(QWidget* parent, int start) { return RunPool<CTrainerUndCo>(parent, &CLand::Coaches, start); }
+bool RunTrainerPool(QWidget* parent, int start) {
+    return RunPool<CTrainerUndCo>(parent, &CLand::Coaches, start);
+}
 bool RunTWTrainerPool(QWidget* parent, int start) {
     return RunPool<CTWTrainer>(parent, &CLand::GoalkeeperCoaches, start);
 }
-bool RunManagerPool(QWidget* parent, int start) { return RunPool<CManager>(parent, &CLand::Managers, start); }
+bool RunManagerPool(QWidget* parent, int start) {
+    return RunPool<CManager>(parent, &CLand::Managers, start);
+}
 
 std::optional<int> WaehleTrainer(QWidget* parent, const Kopien<CTrainerUndCo>& freie) { return Waehle(parent, freie); }
 std::optional<int> WaehleManager(QWidget* parent, const Kopien<CManager>& freie) { return Waehle(parent, freie); }
@@ -370,8 +374,9 @@ void RegisterPersonalEditors(CEditorRegistry& editors) {
     };
     for (const auto& eintrag : eintraege) {
         auto* run = eintrag.second;
-        editors.Register(eintrag.first,
-                         [&editors, run](const CommandArgs& a) { return run(editors.Parent(), std::max(0, a.auswahl)); });
+        editors.Register(eintrag.first, [&editors, run](const CommandArgs& a) {
+            return run(editors.Parent(), std::max(0, a.auswahl));
+        });
     }
 }
 

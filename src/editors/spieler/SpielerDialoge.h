@@ -173,7 +173,8 @@ class CJugendspielerAuswahlDlg : public CDialogBM {
     Q_OBJECT
 public:
     // `start`: the position of the player selected first.
-    CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent = nullptr, int start = 0);
+    CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent = nullptr,
+                             int start = 0);
     QListWidget* List() const { return list_; }
     YouthRules& Rules() { return rules_; }
     // "Editieren" or a double-click.

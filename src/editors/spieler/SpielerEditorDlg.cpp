@@ -96,7 +96,8 @@ CSpielerEditorDlg::CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QW
     Build(headers, rules_->Mode() == 1);
     // The start player keeps his selection through the sort.
     const auto& spieler = rules_->Players();
-    const CSpieler* gewaehlt = start >= 0 && size_t(start) < spieler.size() ? spieler[size_t(start)].get() : nullptr;
+    const CSpieler* gewaehlt =
+        start >= 0 && size_t(start) < spieler.size() ? spieler[size_t(start)].get() : nullptr;
     rules_->Sort(SquadSort::Position);
     int zeile = start >= int(spieler.size()) ? start : 0;
     for (size_t i = 0; gewaehlt && i < spieler.size(); ++i)

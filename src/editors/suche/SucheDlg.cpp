@@ -58,10 +58,16 @@ CSucheDlg::CSucheDlg(QWidget* parent, Springen springen)
     auto* unten = new QHBoxLayout;
     anzahl_ = new QLabel(this);
     anzahl_->setObjectName("Anzahl");
-    auto* oeffnen = new QPushButton("\xC3\x96" "&ffnen", this);
+    auto* oeffnen = new QPushButton(
+        "\xC3\x96"
+        "&ffnen",
+        this);
     oeffnen->setObjectName("Oeffnen");
     oeffnen->setAutoDefault(false);
-    auto* schliessen = new QPushButton("Schlie\xC3\x9F" "en", this);
+    auto* schliessen = new QPushButton(
+        "Schlie\xC3\x9F"
+        "en",
+        this);
     schliessen->setObjectName(kOkButton);
     schliessen->setAutoDefault(false);
     unten->addWidget(anzahl_, 1);
@@ -88,9 +94,10 @@ void CSucheDlg::Suchen() {
     // count says why (no message box while the user types).
     const auto anfrage = Utf8ToCp1252(feld_->text().toStdString());
     const int art = arten_->currentData().toInt();
-    treffer_ = anfrage.text ? index_.Suchen(*anfrage.text, art < 0 ? std::nullopt : std::optional(SuchArt(art)),
-                                            kHoechstens + 1)
-                            : std::vector<Treffer>{};
+    treffer_ = anfrage.text
+                   ? index_.Suchen(*anfrage.text, art < 0 ? std::nullopt : std::optional(SuchArt(art)),
+                                   kHoechstens + 1)
+                   : std::vector<Treffer>{};
     const bool mehr = treffer_.size() > kHoechstens;
     if (mehr) treffer_.resize(kHoechstens);
     liste_->clear();
@@ -108,7 +115,8 @@ void CSucheDlg::Suchen() {
     else if (mehr)
         anzahl_->setText(QString("Mehr als %1 Treffer: bitte genauer suchen").arg(kHoechstens));
     else
-        anzahl_->setText(treffer_.empty() ? QString("Keine Treffer") : QString("%1 Treffer").arg(treffer_.size()));
+        anzahl_->setText(treffer_.empty() ? QString("Keine Treffer")
+                                          : QString("%1 Treffer").arg(treffer_.size()));
 }
 
 void CSucheDlg::OnOeffnen() {
@@ -133,9 +141,11 @@ bool CSucheDlg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // Up and down in the field move through the hits.
-        if (watched == feld_ && (key == Qt::Key_Up || key == Qt::Key_Down) && liste_->topLevelItemCount() > 0) {
+        if (watched == feld_ && (key == Qt::Key_Up || key == Qt::Key_Down) &&
+            liste_->topLevelItemCount() > 0) {
             const int jetzt = liste_->indexOfTopLevelItem(liste_->currentItem());
-            const int neu = std::clamp(jetzt + (key == Qt::Key_Down ? 1 : -1), 0, liste_->topLevelItemCount() - 1);
+            const int neu =
+                std::clamp(jetzt + (key == Qt::Key_Down ? 1 : -1), 0, liste_->topLevelItemCount() - 1);
             liste_->setCurrentItem(liste_->topLevelItem(neu));
             return true;
         }

@@ -17,10 +17,12 @@ void RegisterVereinEditors(CEditorRegistry& editors) {
     auto sprung = [](const CommandArgs& a) {
         return a.verein > 0 ? std::optional(VereinsSprung{a.land, a.verein, a.auswahl}) : std::nullopt;
     };
-    editors.Register("OnVereinsAuswahl",
-                     [&editors, sprung](const CommandArgs& a) { return RunVereinsauswahl(0, editors.Parent(), sprung(a)); });
-    editors.Register("OnVereinespielerSpieler",
-                     [&editors, sprung](const CommandArgs& a) { return RunVereinsauswahl(1, editors.Parent(), sprung(a)); });
+    editors.Register("OnVereinsAuswahl", [&editors, sprung](const CommandArgs& a) {
+        return RunVereinsauswahl(0, editors.Parent(), sprung(a));
+    });
+    editors.Register("OnVereinespielerSpieler", [&editors, sprung](const CommandArgs& a) {
+        return RunVereinsauswahl(1, editors.Parent(), sprung(a));
+    });
     editors.Register("OnAmateuervereineAuswahl",
                      [&editors](const CommandArgs&) { return RunVereinsNameAendernDlg(0, editors.Parent()); });
     editors.Register("OnInternationalAusruester",

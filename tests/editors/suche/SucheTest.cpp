@@ -1,5 +1,3 @@
-#include "editors/suche/rules/Suche.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "../../check/CheckTestSupport.h"
 #include "dataset/DataSet.h"
+#include "editors/suche/rules/Suche.h"
 #include "platform/Text1252.h"
 #include "records/AmateurVerein.h"
 #include "records/Fangesang.h"
@@ -29,10 +28,17 @@ TEST(SuchFalten, FoldsTheWayAGermanUserTypes) {
         const char* utf8;
         const char* gefaltet;
     } faelle[] = {
-        {"Müller", "muller"},     {"Mueller", "muller"},        {"MÜLLER", "muller"},
-        {"São Paulo", "sao paulo"}, {"Björnsson", "bjornsson"},  {"Straße", "strasse"},
-        {"Ærø-Œuvre", "aro ouvre"}, {"  O'Neill,  Jr. ", "o neill jr"}, {"Šž 12", "sz 12"},
-        {"", ""},                 {"-- ", ""},
+        {"Müller", "muller"},
+        {"Mueller", "muller"},
+        {"MÜLLER", "muller"},
+        {"São Paulo", "sao paulo"},
+        {"Björnsson", "bjornsson"},
+        {"Straße", "strasse"},
+        {"Ærø-Œuvre", "aro ouvre"},
+        {"  O'Neill,  Jr. ", "o neill jr"},
+        {"Šž 12", "sz 12"},
+        {"", ""},
+        {"-- ", ""},
     };
     for (const auto& f : faelle) EXPECT_EQ(SuchFalten(Cp(f.utf8)), f.gefaltet) << f.utf8;
 }
@@ -171,18 +177,23 @@ TEST_F(SucheTest, FindsEveryKindWithWhereItIsAndItsEditor) {
         int land, verein, index, pool, nation;
     } faelle[] = {
         {"thomas", SuchArt::Spieler, "Deutschland, FC Straßburg", "OnVereinespielerSpieler", 0, 1, 0, -1, -1},
-        {"jugendlich", SuchArt::Jugendspieler, "Deutschland", "OnVereinespielerJugendundamateurspieler", 0, 0, 0, -1, -1},
-        {"mensah", SuchArt::Poolspieler, "Spielerpool Afrika", "OnInternationalSpielerpools", -1, 0, 0, 0, -1},
+        {"jugendlich", SuchArt::Jugendspieler, "Deutschland", "OnVereinespielerJugendundamateurspieler", 0, 0,
+         0, -1, -1},
+        {"mensah", SuchArt::Poolspieler, "Spielerpool Afrika", "OnInternationalSpielerpools", -1, 0, 0, 0,
+         -1},
         {"seeler", SuchArt::Ehemaliger, "", "OnInternationalEhemaligespieler", -1, 0, 0, -1, -1},
         {"pele", SuchArt::Sonstiger, "", "OnInternationalSonstigespieler", -1, 0, 0, -1, -1},
-        {"rehhagel", SuchArt::Trainer, "Deutschland, FC Straßburg", "OnVereinespielerSpieler", 0, 1, 5, -1, -1},
+        {"rehhagel", SuchArt::Trainer, "Deutschland, FC Straßburg", "OnVereinespielerSpieler", 0, 1, 5, -1,
+         -1},
         {"heynckes", SuchArt::Trainer, "Deutschland", "OnVereinespielerTrainerundcotrainer", 0, 0, 0, -1, -1},
         {"maier", SuchArt::Torwarttrainer, "Deutschland", "OnVereinespielerTorwarttrainer", 0, 0, 0, -1, -1},
         {"hones", SuchArt::Manager, "Deutschland, FC Straßburg", "OnVereinespielerSpieler", 0, 1, 6, -1, -1},
         {"assauer", SuchArt::Manager, "Deutschland", "OnVereinespielerManager", 0, 0, 0, -1, -1},
-        {"merk", SuchArt::Schiedsrichter, "Deutschland", "OnVereinespielerNationaleschiedsrichter", 0, 0, 0, -1, -1},
+        {"merk", SuchArt::Schiedsrichter, "Deutschland", "OnVereinespielerNationaleschiedsrichter", 0, 0, 0,
+         -1, -1},
         {"collina", SuchArt::ISchiedsrichter, "Dänemark", "OnInternationalSchiedsrichter", -1, 0, 0, -1, -1},
-        {"prasidentus", SuchArt::Funktionaer, "Deutschland, FC Straßburg", "OnVereinsAuswahl", 0, 1, -1, -1, -1},
+        {"prasidentus", SuchArt::Funktionaer, "Deutschland, FC Straßburg", "OnVereinsAuswahl", 0, 1, -1, -1,
+         -1},
         {"egidius", SuchArt::Funktionaer, "Deutschland, Verband", "OnVerband", 0, 0, -1, -1, -1},
         {"weltboss", SuchArt::Funktionaer, "Weltverband", "OnBesonderesKleinigkeiten", -1, 0, -1, -1, -1},
         {"lindenberg", SuchArt::Prominenter, "Deutschland", "OnBesonderesProminente", 0, 0, 0, -1, -1},
@@ -195,9 +206,11 @@ TEST_F(SucheTest, FindsEveryKindWithWhereItIsAndItsEditor) {
         {"paulo", SuchArt::IVerein, "", "OnInternationalAuereuropischevereine", -1, 0, 0, -1, -1},
         {"olympia", SuchArt::Stadion, "Deutschland, FC Straßburg", "OnVereinsAuswahl", 0, 1, -1, -1, -1},
         {"bundes", SuchArt::Liga, "Deutschland", "OnBesonderesLigenzusammensetzung", 0, 0, 0, -1, -1},
-        {"daenemark", SuchArt::Nation, "", "OnInternationalMitgliederdernationalmannschaft", -1, 0, -1, -1, 0},
+        {"daenemark", SuchArt::Nation, "", "OnInternationalMitgliederdernationalmannschaft", -1, 0, -1, -1,
+         0},
         {"dfb", SuchArt::Wettbewerb, "Deutschland", "OnNationaleWettbewerbe", 0, 0, -1, -1, -1},
-        {"europapokal meister", SuchArt::Wettbewerb, "Europa", "OnInternationalInternationalewettbewerbe", -1, 0, 0, -1, -1},
+        {"europapokal meister", SuchArt::Wettbewerb, "Europa", "OnInternationalInternationalewettbewerbe", -1,
+         0, 0, -1, -1},
         {"schalker", SuchArt::Fangesang, "Brasilien", "OnBesonderesFangesnge", -1, 0, 0, -1, -1},
     };
     std::vector<bool> gesehen(kSuchArten);

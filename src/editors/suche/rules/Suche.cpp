@@ -6,6 +6,7 @@
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
 #include "platform/Text1252.h"
+#include "records/AmateurVerein.h"
 #include "records/ExSpieler.h"
 #include "records/FanChant.h"
 #include "records/Fangesang.h"
@@ -13,7 +14,6 @@
 #include "records/IVerein.h"
 #include "records/Kleinigkeiten.h"
 #include "records/Land.h"
-#include "records/AmateurVerein.h"
 #include "records/Nation.h"
 #include "records/Stadion.h"
 #include "records/Verein.h"
@@ -47,7 +47,9 @@ constexpr std::array<ArtZeile, kSuchArten> kArten{{
     {"Sponsor", "sponsor", "OnBesonderesSponsoren"},
     {"Verein", "verein", "OnVereinsAuswahl"},
     {"Amateurverein", "amateurverein", "OnAmateuervereineAuswahl"},
-    {"Au\xC3\x9F" "ereurop\xC3\xA4ischer Verein", "iverein", "OnInternationalAuereuropischevereine"},
+    {"Au\xC3\x9F"
+     "ereurop\xC3\xA4ischer Verein",
+     "iverein", "OnInternationalAuereuropischevereine"},
     {"Stadion", "stadion", "OnVereinsAuswahl"},
     {"Liga", "liga", "OnBesonderesLigenzusammensetzung"},
     {"Nation", "nation", "OnInternationalMitgliederdernationalmannschaft"},
@@ -68,15 +70,15 @@ constexpr std::array<const char*, 256> FaltTabelle() {
         unsigned char byte;
         const char* text;
     } kAkzente[] = {
-        {0x8A, "s"},  {0x9A, "s"},  {0x8C, "oe"}, {0x9C, "oe"}, {0x8E, "z"},  {0x9E, "z"},  {0x9F, "y"},
-        {0xC0, "a"},  {0xC1, "a"},  {0xC2, "a"},  {0xC3, "a"},  {0xC4, "ae"}, {0xC5, "a"},  {0xC6, "ae"},
-        {0xC7, "c"},  {0xC8, "e"},  {0xC9, "e"},  {0xCA, "e"},  {0xCB, "e"},  {0xCC, "i"},  {0xCD, "i"},
-        {0xCE, "i"},  {0xCF, "i"},  {0xD0, "d"},  {0xD1, "n"},  {0xD2, "o"},  {0xD3, "o"},  {0xD4, "o"},
-        {0xD5, "o"},  {0xD6, "oe"}, {0xD8, "o"},  {0xD9, "u"},  {0xDA, "u"},  {0xDB, "u"},  {0xDC, "ue"},
-        {0xDD, "y"},  {0xDE, "th"}, {0xDF, "ss"}, {0xE0, "a"},  {0xE1, "a"},  {0xE2, "a"},  {0xE3, "a"},
-        {0xE4, "ae"}, {0xE5, "a"},  {0xE6, "ae"}, {0xE7, "c"},  {0xE8, "e"},  {0xE9, "e"},  {0xEA, "e"},
-        {0xEB, "e"},  {0xEC, "i"},  {0xED, "i"},  {0xEE, "i"},  {0xEF, "i"},  {0xF0, "d"},  {0xF1, "n"},
-        {0xF2, "o"},  {0xF3, "o"},  {0xF4, "o"},  {0xF5, "o"},  {0xF6, "oe"}, {0xF8, "o"},  {0xF9, "u"},
+        {0x8A, "s"},  {0x9A, "s"},  {0x8C, "oe"}, {0x9C, "oe"}, {0x8E, "z"},  {0x9E, "z"}, {0x9F, "y"},
+        {0xC0, "a"},  {0xC1, "a"},  {0xC2, "a"},  {0xC3, "a"},  {0xC4, "ae"}, {0xC5, "a"}, {0xC6, "ae"},
+        {0xC7, "c"},  {0xC8, "e"},  {0xC9, "e"},  {0xCA, "e"},  {0xCB, "e"},  {0xCC, "i"}, {0xCD, "i"},
+        {0xCE, "i"},  {0xCF, "i"},  {0xD0, "d"},  {0xD1, "n"},  {0xD2, "o"},  {0xD3, "o"}, {0xD4, "o"},
+        {0xD5, "o"},  {0xD6, "oe"}, {0xD8, "o"},  {0xD9, "u"},  {0xDA, "u"},  {0xDB, "u"}, {0xDC, "ue"},
+        {0xDD, "y"},  {0xDE, "th"}, {0xDF, "ss"}, {0xE0, "a"},  {0xE1, "a"},  {0xE2, "a"}, {0xE3, "a"},
+        {0xE4, "ae"}, {0xE5, "a"},  {0xE6, "ae"}, {0xE7, "c"},  {0xE8, "e"},  {0xE9, "e"}, {0xEA, "e"},
+        {0xEB, "e"},  {0xEC, "i"},  {0xED, "i"},  {0xEE, "i"},  {0xEF, "i"},  {0xF0, "d"}, {0xF1, "n"},
+        {0xF2, "o"},  {0xF3, "o"},  {0xF4, "o"},  {0xF5, "o"},  {0xF6, "oe"}, {0xF8, "o"}, {0xF9, "u"},
         {0xFA, "u"},  {0xFB, "u"},  {0xFC, "ue"}, {0xFD, "y"},  {0xFE, "th"}, {0xFF, "y"},
     };
     for (const auto& a : kAkzente) t[a.byte] = a.text;
@@ -89,7 +91,9 @@ std::string Land1252(int land) {
     return App().Laendername[size_t(land)];
 }
 
-std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+std::string Utf8(const std::string& cp1252) {
+    return Cp1252ToUtf8(cp1252);
+}
 
 std::string Person(const std::string& vorname, const std::string& nachname) {
     if (vorname.empty()) return nachname;
@@ -128,8 +132,12 @@ std::vector<std::string> Woerter(std::string_view gefaltet) {
 
 }  // namespace
 
-const char* SuchArtText(SuchArt art) { return kArten[size_t(art)].text; }
-const char* SuchArtSchluessel(SuchArt art) { return kArten[size_t(art)].schluessel; }
+const char* SuchArtText(SuchArt art) {
+    return kArten[size_t(art)].text;
+}
+const char* SuchArtSchluessel(SuchArt art) {
+    return kArten[size_t(art)].schluessel;
+}
 
 SuchSprung SprungZu(const Fundort& ort) {
     SuchSprung s;
@@ -140,20 +148,22 @@ SuchSprung SprungZu(const Fundort& ort) {
     s.args.verein = ort.verein;
     s.args.auswahl = ort.index;
     switch (ort.art) {
-    case SuchArt::Trainer:
-    case SuchArt::Manager:
-        // A club's coach and manager are lines of its squad editor.
-        if (ort.verein > 0) s.handler = "OnVereinespielerSpieler";
-        break;
-    case SuchArt::Funktionaer:
-        if (ort.verein > 0) s.handler = "OnVereinsAuswahl";
-        else if (ort.land < 0) s.handler = "OnBesonderesKleinigkeiten";
-        break;
-    case SuchArt::Wettbewerb:
-        if (ort.land < 0) s.handler = "OnInternationalInternationalewettbewerbe";
-        break;
-    default:
-        break;
+        case SuchArt::Trainer:
+        case SuchArt::Manager:
+            // A club's coach and manager are lines of its squad editor.
+            if (ort.verein > 0) s.handler = "OnVereinespielerSpieler";
+            break;
+        case SuchArt::Funktionaer:
+            if (ort.verein > 0)
+                s.handler = "OnVereinsAuswahl";
+            else if (ort.land < 0)
+                s.handler = "OnBesonderesKleinigkeiten";
+            break;
+        case SuchArt::Wettbewerb:
+            if (ort.land < 0) s.handler = "OnInternationalInternationalewettbewerbe";
+            break;
+        default:
+            break;
     }
     return s;
 }
@@ -214,13 +224,15 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
         f.index = index;
         return f;
     };
-    auto person = [&ix](const Fundort& f, const std::string& vorname, const std::string& nachname, uint32_t wo) {
+    auto person = [&ix](const Fundort& f, const std::string& vorname, const std::string& nachname,
+                        uint32_t wo) {
         std::string name = Person(vorname, nachname);
         ix.Hinzu(f, name, name, wo);
     };
     const auto& nationen = daten.NationenListe;
     auto nationName = [&nationen](int n) -> std::string {
-        return n >= 0 && size_t(n) < nationen.size() && nationen[size_t(n)] ? nationen[size_t(n)]->Name() : std::string();
+        return n >= 0 && size_t(n) < nationen.size() && nationen[size_t(n)] ? nationen[size_t(n)]->Name()
+                                                                            : std::string();
     };
 
     for (size_t li = 0; li < daten.AlleLaender.size(); ++li) {
@@ -241,10 +253,12 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
             for (size_t i = 0; i < kader.size(); ++i) {
                 const CSpieler& p = *kader[i];
                 std::string name = Person(p.Vorname(), p.Nachname());
-                ix.Hinzu(ort(SuchArt::Spieler, l, nr, int(i)), name, name + " " + p.Kuenstlername(), woVerein);
+                ix.Hinzu(ort(SuchArt::Spieler, l, nr, int(i)), name, name + " " + p.Kuenstlername(),
+                         woVerein);
             }
             // The coach's and the manager's lines follow the players in the squad editor.
-            person(ort(SuchArt::Trainer, l, nr, int(kader.size())), v->TrainerVorname(), v->Trainername(), woVerein);
+            person(ort(SuchArt::Trainer, l, nr, int(kader.size())), v->TrainerVorname(), v->Trainername(),
+                   woVerein);
             person(ort(SuchArt::Manager, l, nr, int(kader.size()) + 1), v->ManagerVorname(), v->Managername(),
                    woVerein);
             person(ort(SuchArt::Funktionaer, l, nr), v->PraesidentVorname(), v->Praesidentname(), woVerein);
@@ -252,37 +266,45 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
         const auto& ligen = land->Ligen();
         for (size_t i = 0; i < ligen.size(); ++i)
             if (ligen[i] && !ligen[i]->Name().empty())
-                ix.Hinzu(ort(SuchArt::Liga, l, 0, int(i)), ligen[i]->Name(), ligen[i]->Name() + " " + ligen[i]->Kuerzel(),
-                         woLand);
+                ix.Hinzu(ort(SuchArt::Liga, l, 0, int(i)), ligen[i]->Name(),
+                         ligen[i]->Name() + " " + ligen[i]->Kuerzel(), woLand);
         const auto& amateure = land->AmateurVereine();
         for (size_t i = 0; i < amateure.size(); ++i)
-            ix.Hinzu(ort(SuchArt::Amateurverein, l, 0, int(i)), amateure[i]->Name(), amateure[i]->Name(), woLand);
+            ix.Hinzu(ort(SuchArt::Amateurverein, l, 0, int(i)), amateure[i]->Name(), amateure[i]->Name(),
+                     woLand);
         const auto& jugend = land->YouthPlayers();
         for (size_t i = 0; i < jugend.size(); ++i)
-            person(ort(SuchArt::Jugendspieler, l, 0, int(i)), jugend[i]->Vorname(), jugend[i]->Nachname(), woLand);
+            person(ort(SuchArt::Jugendspieler, l, 0, int(i)), jugend[i]->Vorname(), jugend[i]->Nachname(),
+                   woLand);
         const auto& trainer = land->Coaches();
         for (size_t i = 0; i < trainer.size(); ++i)
-            person(ort(SuchArt::Trainer, l, 0, int(i)), trainer[i]->Vorname(), trainer[i]->Nachname(), woLand);
+            person(ort(SuchArt::Trainer, l, 0, int(i)), trainer[i]->Vorname(), trainer[i]->Nachname(),
+                   woLand);
         const auto& tw = land->GoalkeeperCoaches();
         for (size_t i = 0; i < tw.size(); ++i)
             person(ort(SuchArt::Torwarttrainer, l, 0, int(i)), tw[i]->Vorname(), tw[i]->Nachname(), woLand);
         const auto& manager = land->Managers();
         for (size_t i = 0; i < manager.size(); ++i)
-            person(ort(SuchArt::Manager, l, 0, int(i)), manager[i]->Vorname(), manager[i]->Nachname(), woLand);
+            person(ort(SuchArt::Manager, l, 0, int(i)), manager[i]->Vorname(), manager[i]->Nachname(),
+                   woLand);
         const auto& schiris = land->Referees();
         for (size_t i = 0; i < schiris.size(); ++i)
-            person(ort(SuchArt::Schiedsrichter, l, 0, int(i)), schiris[i]->Vorname(), schiris[i]->Nachname(), woLand);
-        person(ort(SuchArt::Funktionaer, l), land->VerbandsPraesident().Vorname(), land->VerbandsPraesident().Nachname(),
-               ix.Wo(Utf8(landName + ", Verband")));
+            person(ort(SuchArt::Schiedsrichter, l, 0, int(i)), schiris[i]->Vorname(), schiris[i]->Nachname(),
+                   woLand);
+        person(ort(SuchArt::Funktionaer, l), land->VerbandsPraesident().Vorname(),
+               land->VerbandsPraesident().Nachname(), ix.Wo(Utf8(landName + ", Verband")));
         const auto& promis = land->Celebrities();
         for (size_t i = 0; i < promis.size(); ++i)
-            person(ort(SuchArt::Prominenter, l, 0, int(i)), promis[i]->Vorname(), promis[i]->Nachname(), woLand);
+            person(ort(SuchArt::Prominenter, l, 0, int(i)), promis[i]->Vorname(), promis[i]->Nachname(),
+                   woLand);
         const auto& reporter = land->Reporters();
         for (size_t i = 0; i < reporter.size(); ++i)
-            person(ort(SuchArt::Reporter, l, 0, int(i)), reporter[i]->Vorname(), reporter[i]->Nachname(), woLand);
+            person(ort(SuchArt::Reporter, l, 0, int(i)), reporter[i]->Vorname(), reporter[i]->Nachname(),
+                   woLand);
         const auto& kritiker = land->Critics();
         for (size_t i = 0; i < kritiker.size(); ++i)
-            person(ort(SuchArt::Kritiker, l, 0, int(i)), kritiker[i]->Vorname(), kritiker[i]->Nachname(), woLand);
+            person(ort(SuchArt::Kritiker, l, 0, int(i)), kritiker[i]->Vorname(), kritiker[i]->Nachname(),
+                   woLand);
         const auto& sponsoren = land->Sponsors();
         for (size_t i = 0; i < sponsoren.size(); ++i)
             ix.Hinzu(ort(SuchArt::Sponsor, l, 0, int(i)), sponsoren[i]->Name(), sponsoren[i]->Name(), woLand);
@@ -292,8 +314,9 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
     for (size_t pool = 0; pool < daten.JugendPools.size(); ++pool) {
         const auto& liste = daten.JugendPools[pool];
         if (liste.empty()) continue;
-        const uint32_t wo = ix.Wo(pool < std::size(kSpielerpools) ? std::string("Spielerpool ") + kSpielerpools[pool]
-                                                                  : "Spielerpool " + std::to_string(pool + 1));
+        const uint32_t wo =
+            ix.Wo(pool < std::size(kSpielerpools) ? std::string("Spielerpool ") + kSpielerpools[pool]
+                                                  : "Spielerpool " + std::to_string(pool + 1));
         for (size_t i = 0; i < liste.size(); ++i) {
             Fundort f = ort(SuchArt::Poolspieler, -1, 0, int(i));
             f.pool = int(pool);
@@ -316,8 +339,8 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
                ix.Wo(Utf8(nationName(s.Nation()))));
     }
     for (size_t i = 0; i < daten.IVereineListe.size(); ++i)
-        ix.Hinzu(ort(SuchArt::IVerein, -1, 0, int(i)), daten.IVereineListe[i]->Name(), daten.IVereineListe[i]->Name(),
-                 nirgends);
+        ix.Hinzu(ort(SuchArt::IVerein, -1, 0, int(i)), daten.IVereineListe[i]->Name(),
+                 daten.IVereineListe[i]->Name(), nirgends);
     for (size_t n = 0; n < nationen.size(); ++n) {
         if (!nationen[n]) continue;
         Fundort f = ort(SuchArt::Nation);
@@ -328,8 +351,9 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
         Fundort f = ort(SuchArt::Funktionaer);
         person(f, k->Vorname(), k->Nachname(), ix.Wo("Weltverband"));
         const uint32_t europa = ix.Wo("Europa");
-        for (int i = 0; i < 2; ++i) ix.Hinzu(ort(SuchArt::Wettbewerb, -1, 0, i), k->CompetitionName(i),
-                                             k->CompetitionName(i), europa);
+        for (int i = 0; i < 2; ++i)
+            ix.Hinzu(ort(SuchArt::Wettbewerb, -1, 0, i), k->CompetitionName(i), k->CompetitionName(i),
+                     europa);
     }
     for (size_t i = 0; i < daten.FangesangListe.size(); ++i) {
         const CFangesang& g = *daten.FangesangListe[i];
@@ -339,7 +363,8 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
     return ix;
 }
 
-std::vector<Treffer> SuchIndex::Suchen(std::string_view anfrage, std::optional<SuchArt> art, size_t hoechstens) const {
+std::vector<Treffer> SuchIndex::Suchen(std::string_view anfrage, std::optional<SuchArt> art,
+                                       size_t hoechstens) const {
     const std::vector<std::string> woerter = Woerter(SuchFalten(anfrage));
     std::vector<Treffer> treffer;
     if (woerter.empty() || hoechstens == 0) return treffer;

@@ -19,28 +19,28 @@ struct DataSet;
 
 // What a hit is.
 enum class SuchArt : uint8_t {
-    Spieler,           // a player of a club
-    Jugendspieler,     // a youth or amateur player of a country
-    Poolspieler,       // a player of an international pool
-    Ehemaliger,        // a former player
-    Sonstiger,         // one of the other players
-    Trainer,           // a coach: of a club, of a country's pool, the national coach
-    Torwarttrainer,    // a goalkeeper coach of a country's pool
-    Manager,           // a manager: of a club or of a country's pool
-    Schiedsrichter,    // a national referee
-    ISchiedsrichter,   // an international referee
-    Funktionaer,       // a club's, an association's or the world federation's president
+    Spieler,          // a player of a club
+    Jugendspieler,    // a youth or amateur player of a country
+    Poolspieler,      // a player of an international pool
+    Ehemaliger,       // a former player
+    Sonstiger,        // one of the other players
+    Trainer,          // a coach: of a club, of a country's pool, the national coach
+    Torwarttrainer,   // a goalkeeper coach of a country's pool
+    Manager,          // a manager: of a club or of a country's pool
+    Schiedsrichter,   // a national referee
+    ISchiedsrichter,  // an international referee
+    Funktionaer,      // a club's, an association's or the world federation's president
     Prominenter,
     Reporter,
     Kritiker,
     Sponsor,
-    Verein,            // a club of a country (name and short name)
+    Verein,  // a club of a country (name and short name)
     Amateurverein,
-    IVerein,           // a club outside Europe
-    Stadion,           // a club's stadium (name and town)
+    IVerein,  // a club outside Europe
+    Stadion,  // a club's stadium (name and town)
     Liga,
     Nation,
-    Wettbewerb,        // a national cup or a European club competition
+    Wettbewerb,  // a national cup or a European club competition
     Fangesang,
 };
 inline constexpr int kSuchArten = int(SuchArt::Fangesang) + 1;
@@ -98,7 +98,7 @@ private:
         uint32_t text = 0;    // offset of the folded words in text_
         uint32_t laenge = 0;  // their length
         std::string name;
-        uint32_t wo = 0;      // index into woTexte_
+        uint32_t wo = 0;  // index into woTexte_
     };
     void Hinzu(const Fundort& ort, std::string name, std::string_view woerter, uint32_t wo);
     uint32_t Wo(std::string text);
