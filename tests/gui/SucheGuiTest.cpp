@@ -55,12 +55,7 @@ void Tippe(QWidget* feld, const QString& text) {
 }
 
 Fundort Ort(SuchArt art, int land, int verein, int index) {
-    Fundort f;
-    f.art = art;
-    f.land = land;
-    f.verein = verein;
-    f.index = index;
-    return f;
+    return {.art = art, .land = land, .verein = verein, .index = index};
 }
 
 class SucheGui : public ::testing::Test {

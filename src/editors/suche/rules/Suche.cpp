@@ -217,12 +217,7 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
     ix.woTexte_.emplace_back();
     const uint32_t nirgends = 0;
     auto ort = [](SuchArt art, int land = -1, int verein = 0, int index = -1) {
-        Fundort f;
-        f.art = art;
-        f.land = land;
-        f.verein = verein;
-        f.index = index;
-        return f;
+        return Fundort{.art = art, .land = land, .verein = verein, .index = index};
     };
     auto person = [&ix](const Fundort& f, const std::string& vorname, const std::string& nachname,
                         uint32_t wo) {
@@ -272,39 +267,21 @@ SuchIndex SuchIndex::Aufbauen(const DataSet& daten) {
         for (size_t i = 0; i < amateure.size(); ++i)
             ix.Hinzu(ort(SuchArt::Amateurverein, l, 0, int(i)), amateure[i]->Name(), amateure[i]->Name(),
                      woLand);
-        const auto& jugend = land->YouthPlayers();
-        for (size_t i = 0; i < jugend.size(); ++i)
-            person(ort(SuchArt::Jugendspieler, l, 0, int(i)), jugend[i]->Vorname(), jugend[i]->Nachname(),
-                   woLand);
-        const auto& trainer = land->Coaches();
-        for (size_t i = 0; i < trainer.size(); ++i)
-            person(ort(SuchArt::Trainer, l, 0, int(i)), trainer[i]->Vorname(), trainer[i]->Nachname(),
-                   woLand);
-        const auto& tw = land->GoalkeeperCoaches();
-        for (size_t i = 0; i < tw.size(); ++i)
-            person(ort(SuchArt::Torwarttrainer, l, 0, int(i)), tw[i]->Vorname(), tw[i]->Nachname(), woLand);
-        const auto& manager = land->Managers();
-        for (size_t i = 0; i < manager.size(); ++i)
-            person(ort(SuchArt::Manager, l, 0, int(i)), manager[i]->Vorname(), manager[i]->Nachname(),
-                   woLand);
-        const auto& schiris = land->Referees();
-        for (size_t i = 0; i < schiris.size(); ++i)
-            person(ort(SuchArt::Schiedsrichter, l, 0, int(i)), schiris[i]->Vorname(), schiris[i]->Nachname(),
-                   woLand);
+        // The country's pools of persons: each person at his position.
+        auto personen = [&](SuchArt art, const auto& liste) {
+            for (size_t i = 0; i < liste.size(); ++i)
+                person(ort(art, l, 0, int(i)), liste[i]->Vorname(), liste[i]->Nachname(), woLand);
+        };
+        personen(SuchArt::Jugendspieler, land->YouthPlayers());
+        personen(SuchArt::Trainer, land->Coaches());
+        personen(SuchArt::Torwarttrainer, land->GoalkeeperCoaches());
+        personen(SuchArt::Manager, land->Managers());
+        personen(SuchArt::Schiedsrichter, land->Referees());
+        personen(SuchArt::Prominenter, land->Celebrities());
+        personen(SuchArt::Reporter, land->Reporters());
+        personen(SuchArt::Kritiker, land->Critics());
         person(ort(SuchArt::Funktionaer, l), land->VerbandsPraesident().Vorname(),
                land->VerbandsPraesident().Nachname(), ix.Wo(Utf8(landName + ", Verband")));
-        const auto& promis = land->Celebrities();
-        for (size_t i = 0; i < promis.size(); ++i)
-            person(ort(SuchArt::Prominenter, l, 0, int(i)), promis[i]->Vorname(), promis[i]->Nachname(),
-                   woLand);
-        const auto& reporter = land->Reporters();
-        for (size_t i = 0; i < reporter.size(); ++i)
-            person(ort(SuchArt::Reporter, l, 0, int(i)), reporter[i]->Vorname(), reporter[i]->Nachname(),
-                   woLand);
-        const auto& kritiker = land->Critics();
-        for (size_t i = 0; i < kritiker.size(); ++i)
-            person(ort(SuchArt::Kritiker, l, 0, int(i)), kritiker[i]->Vorname(), kritiker[i]->Nachname(),
-                   woLand);
         const auto& sponsoren = land->Sponsors();
         for (size_t i = 0; i < sponsoren.size(); ++i)
             ix.Hinzu(ort(SuchArt::Sponsor, l, 0, int(i)), sponsoren[i]->Name(), sponsoren[i]->Name(), woLand);
