@@ -6,6 +6,7 @@
 #include "editors/personal/PersonalEditors.h"
 #include "editors/spieler/SpielerEditors.h"
 #include "editors/spielplan/SpielplanEditors.h"
+#include "editors/suche/SucheEditors.h"
 #include "editors/verein/VereinDialogs.h"
 #include "editors/wettbewerb/WettbewerbEditors.h"
 
@@ -21,6 +22,7 @@ void RegisterEditors(CEditorRegistry& editors) {
     RegisterPersonalEditors(editors);
     RegisterSpielerEditors(editors);
     RegisterSpielplanEditors(editors);
+    RegisterSucheEditors(editors);
     RegisterVereinEditors(editors);
     RegisterWettbewerbEditors(editors);
 }

@@ -128,6 +128,14 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args) {
 }
 
 CommandOutcome CommandRunner::Run(std::string_view handler) {
+    return Ausfuehren(handler, nullptr);
+}
+
+CommandOutcome CommandRunner::RunAuf(std::string_view handler, const CommandArgs& ziel) {
+    return Ausfuehren(handler, &ziel);
+}
+
+CommandOutcome CommandRunner::Ausfuehren(std::string_view handler, const CommandArgs* ziel) {
     const MenuCommand* cmd = FindMenuCommand(handler);
     if (!cmd || !IsEnabled(handler)) return CommandOutcome::Disabled;
     AppState& app = App();
@@ -137,7 +145,14 @@ CommandOutcome CommandRunner::Run(std::string_view handler) {
     const unsigned ladungen = Daten().Ladungen;
     if (GuardPasses(cmd->guard)) {
         CommandArgs args;
-        if (!Choose(*cmd, args)) {
+        if (ziel) {
+            args = *ziel;
+            if (args.land >= 0) {
+                App().AktuellesLand = args.land;
+                args.mode = args.land < kHauptlaender ? 0 : 1;
+            }
+        }
+        if (!ziel && !Choose(*cmd, args)) {
             outcome = CommandOutcome::Cancelled;
         } else {
             if (cmd->repaintView) host_.RepaintView();

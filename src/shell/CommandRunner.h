@@ -24,6 +24,11 @@ struct CommandArgs {
     // Editor mode that follows the chosen country: 0 for a country with a league
     // system (positions 0..10), 1 for the others.
     int mode = 0;
+    // Set when the command is run to show one record (a jump from the
+    // search): the club number of a club member, and the record's position in
+    // its list (squad, pool, leagues, ...); the editor opens with it selected.
+    int verein = 0;
+    int auswahl = -1;
 };
 
 // Opens the command's dialog; true when it was closed with OK (or, for the
@@ -65,6 +70,10 @@ public:
     bool IsEnabled(std::string_view handler) const;
     // Runs the menu entry with this handler name.
     CommandOutcome Run(std::string_view handler);
+    // Runs it on a given record instead of asking the chooser: `ziel` holds
+    // what the chooser would give (its land becomes AktuellesLand) and what
+    // to select. The guard and the changed mark work as from the menu.
+    CommandOutcome RunAuf(std::string_view handler, const CommandArgs& ziel);
 
     // Every command that changed the data set, for undo and redo.
     UndoHistory& History() { return history_; }
@@ -74,6 +83,7 @@ public:
     std::string Caption(std::string_view handler) const;
 
 private:
+    CommandOutcome Ausfuehren(std::string_view handler, const CommandArgs* ziel);
     // False (with its message shown) when the guard refuses the command.
     bool GuardPasses(Guard guard);
     // Runs the chooser; false when it was cancelled.

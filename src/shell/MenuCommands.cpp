@@ -23,6 +23,7 @@ constexpr std::array kTable{
     // Bearbeiten
     MenuCommand{"Bearbeiten", "&R\xC3\xBC" "ckg\xC3\xA4" "ngig", "ID_EDIT_UNDO", "Ctrl+Z", G::None, C::None, 0, false, 0, M::No},
     MenuCommand{"Bearbeiten", "&Wiederherstellen", "ID_EDIT_REDO", "Ctrl+Y; Ctrl+Shift+Z", G::None, C::None, 0, false, 0, M::No},
+    MenuCommand{"Bearbeiten", "&Suchen\xE2\x80\xA6", "OnSuchen", "Ctrl+F", G::DataSet, C::None, 0, false, 0, M::No, false, true},
     // National
     MenuCommand{"National", "Vereine", "OnVereinsAuswahl", "", G::DataSet, C::None, 0, true, 0, M::Yes},
     MenuCommand{"National", "Spieler", "OnVereinespielerSpieler", "", G::DataSet, C::None, 0, true, 0, M::Yes},

@@ -29,7 +29,7 @@ struct MenuCommand {
     std::string_view menu;       // one of kMenus
     std::string_view text;       // the entry's text with its '&' mnemonic
     std::string_view handler;    // name of the action that runs it
-    std::string_view shortcut;   // "Ctrl+S", "F1", several as "Ctrl+Y; Ctrl+Shift+Z", or empty
+    std::string_view shortcut;   // "Ctrl+S", "Ctrl+F", "F1", several as "Ctrl+Y; Ctrl+Shift+Z", or empty
     Guard guard = Guard::None;
     Chooser chooser = Chooser::None;
     int chooserMode = 0;         // country chooser mode when chooser == Country

@@ -36,6 +36,11 @@ public:
         handlers_.emplace_back(handler);
     }
 
+    // Runs a registered entry on one record (see CommandRunner::RunAuf).
+    CommandOutcome RunAuf(std::string_view handler, const CommandArgs& ziel) {
+        return runner_.RunAuf(handler, ziel);
+    }
+
     QWidget* Parent() const { return parent_; }
     QPrinter* Printer() const { return printer_ ? printer_() : nullptr; }
     // The registered handlers in the order of their registration.

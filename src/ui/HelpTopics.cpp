@@ -23,6 +23,7 @@ constexpr std::array kTopics{
     Topic{"v3::CSpielerEditorDlg", "spieler.html"},
     Topic{"v3::CSpielerEditorAlleDlg", "spieler.html"},
     Topic{"v3::CDatenCheckDlg", "datei.html"},
+    Topic{"v3::CSucheDlg", "suchen.html#suchen"},
     Topic{"v3::CVereineDrucken", "datei.html"},
     Topic{"v3::CBonusLandAuswahlDlg", "bonusland.html"},
     // Datei
@@ -32,6 +33,8 @@ constexpr std::array kTopics{
     Topic{"OnDatencheck", "datei.html"},
     Topic{"OnDrucken", "datei.html"},
     Topic{"OnFilePrintSetup", "datei.html"},
+    // Bearbeiten
+    Topic{"OnSuchen", "suchen.html#suchen"},
     // National
     Topic{"OnVereinsAuswahl", "vereine.html#vereinsauswahl"},
     Topic{"OnVereinespielerSpieler", "kader.html"},

@@ -1,4 +1,4 @@
-// v3tool check, search and print on the full demo installation.
+// v3tool check, search, find and print on the full demo installation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +115,36 @@ TEST_F(CheckTool, SearchFindsBothOfAPairByTheirNames) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(Run({"search", install().string()}), 2);
     EXPECT_EQ(Run({"search", install().string(), "--vorname"}), 2);
+}
+
+// find: one hit a line (kind, name, where), a kind filter, and the refusals.
+TEST_F(CheckTool, FindListsTheHitsOfEveryKindOrOne) {
+    std::string out;
+    ASSERT_EQ(Run({"find", install().string(), "e", "--art", "verein"}, &out), 0);
+    const Lines vereine = SplitLines(out);
+    ASSERT_GE(vereine.size(), 2u);
+    for (const std::string& l : vereine) {
+        EXPECT_TRUE(l.starts_with("Verein\t")) << l;
+        EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 2) << l;
+    }
+    // The club found again by its name typed in capitals and its words reversed.
+    const std::string name = vereine[0].substr(7, vereine[0].find('\t', 7) - 7);
+    std::string gesucht;
+    for (size_t a = 0, e; a < name.size(); a = e + 1) {
+        e = std::min(name.find(' ', a), name.size());
+        gesucht = name.substr(a, e - a) + " " + gesucht;
+    }
+    std::transform(gesucht.begin(), gesucht.end(), gesucht.begin(),
+                   [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    ASSERT_EQ(Run({"find", install().string(), gesucht}, &out), 0) << gesucht;
+    EXPECT_NE(out.find(vereine[0] + "\n"), std::string::npos) << gesucht << "\n" << out;
+
+    EXPECT_EQ(Run({"find", install().string(), "qqqxz"}, &out), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Run({"find", install().string(), "M\xC3\xBCller \xE4\xB8\x80"}, &out), 1);
+    EXPECT_EQ(Run({"find", install().string(), "a", "--art", "spielerin"}), 2);
+    EXPECT_EQ(Run({"find", install().string()}), 2);
+    EXPECT_EQ(Run({"find", (dir_ / "nowhere").string(), "a"}), 1);
 }
 
 TEST_F(CheckTool, PrintWritesOneClubSheetAPage) {

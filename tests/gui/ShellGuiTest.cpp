@@ -89,6 +89,8 @@ TEST_F(ShellGui, MainFrameMenuAndStart) {
     QStringList menus;
     for (QAction* a : frame->menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, (QStringList{"Datei", "Bearbeiten", "National", "International", "Besonderes", "?"}));
+    EXPECT_EQ(frame->Action("OnSuchen")->text(), "&Suchen\u2026\tStrg+F");
+    EXPECT_EQ(frame->Action("OnSuchen")->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(frame->Action("OnFileSave")->text(), "&Speichern\tStrg+S");
     EXPECT_EQ(frame->Action("OnFileSave")->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(frame->Action("OnHelpFinder")->text(), "&Hilfethemen\tF1");

@@ -55,6 +55,7 @@ if [ "$mode" = tree ]; then
   [ "$(complete v3tool ex)" = "export" ] || fail "Vervollständigung: Befehl"
   [ "$(complete v3tool export DIR --t)" = "--table" ] || fail "Vervollständigung: Option"
   [ "$(complete v3tool export DIR --table tr)" = "trainer" ] || fail "Vervollständigung: Wert"
+  [ "$(complete v3tool find DIR TEXT --art schi)" = "schiri" ] || fail "Vervollständigung: Art"
   echo "Installation in ein Präfix: $(wc -l < "$tmp/found.txt") Dateien wie erwartet"
 elif [ "$mode" = deb ]; then
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" > "$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack"; }

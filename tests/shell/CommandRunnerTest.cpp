@@ -64,7 +64,7 @@ TEST_F(CommandRunnerTest, TableIsWellFormed) {
         EXPECT_TRUE(handlers.insert(c.handler).second) << c.handler;
         EXPECT_NE(std::find(std::begin(kMenus), std::end(kMenus), c.menu), std::end(kMenus)) << c.menu;
     }
-    EXPECT_EQ(handlers.size(), 49u);
+    EXPECT_EQ(handlers.size(), 50u);
     EXPECT_EQ(FindMenuCommand("OnFileSave")->shortcut, "Ctrl+S");
     EXPECT_EQ(FindMenuCommand("OnHelpFinder")->shortcut, "F1");
     EXPECT_EQ(FindMenuCommand("OnFileSave")->text, "&Speichern");
@@ -128,6 +128,37 @@ TEST_F(CommandRunnerTest, StepsRunInOrderAndChoiceReachesTheEditor) {
             EXPECT_EQ(App().AktuellesLand, c.land);
         }
     }
+}
+
+// A jump to one record: no chooser, the given country becomes the current one
+// and the editor gets what to select; the guard and the marks stay.
+TEST_F(CommandRunnerTest, RunOnARecordSkipsTheChooserAndPassesTheSelection) {
+    CommandArgs ziel;
+    ziel.land = 12;
+    ziel.verein = 5;
+    ziel.auswahl = 17;
+    EXPECT_EQ(runner.RunAuf("OnBesonderesLigenzusammensetzung", ziel), CommandOutcome::Refused);
+    LoadSomething();
+    host.events.clear();
+    App().AktuellesLand = 0;
+    App().DatenGeaendert = false;
+    EXPECT_EQ(runner.RunAuf("OnBesonderesLigenzusammensetzung", ziel), CommandOutcome::Ok);
+    EXPECT_EQ(host.events, std::vector<std::string>{"open OnBesonderesLigenzusammensetzung"});
+    EXPECT_EQ(App().AktuellesLand, 12);
+    EXPECT_EQ(args.land, 12);
+    EXPECT_EQ(args.mode, 1);
+    EXPECT_EQ(args.verein, 5);
+    EXPECT_EQ(args.auswahl, 17);
+    EXPECT_TRUE(App().DatenGeaendert);
+    // Without a country the current one stays; a pool is passed as given.
+    CommandArgs pool;
+    pool.pool = 3;
+    pool.auswahl = 2;
+    EXPECT_EQ(runner.RunAuf("OnInternationalSpielerpools", pool), CommandOutcome::Ok);
+    EXPECT_EQ(App().AktuellesLand, 12);
+    EXPECT_EQ(args.pool, 3);
+    EXPECT_EQ(args.auswahl, 2);
+    EXPECT_EQ(host.events.back(), "open OnInternationalSpielerpools");
 }
 
 TEST_F(CommandRunnerTest, NationalSquadsTakeANationAndKeepTheCountry) {

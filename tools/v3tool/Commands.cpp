@@ -21,6 +21,8 @@ const std::vector<Command>& Commands() {
         {"check", "check DIR", "sucht doppelte Namen im Datensatz (Datencheck)", CmdCheck},
         {"search", "search DIR [--vorname V] [--nachname N]",
          "sucht Personen nach Namen; R\xC3\xBC" "ckgabe 1 ohne Treffer", CmdSearch},
+        {"find", "find DIR TEXT [--art ART]",
+         "findet jeden Namen im Datensatz (Art, Name, Ort je Zeile); R\xC3\xBC" "ckgabe 1 ohne Treffer", CmdFind},
         {"print", "print DIR --land N [--verein NAME ...] --pdf FILE",
          "schreibt die Vereinsbl\xC3\xA4tter von Land N (alle Vereine ohne --verein) als PDF", CmdPrint},
         {"export", "export DIR --table T --csv FILE [--land N]",

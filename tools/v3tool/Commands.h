@@ -33,6 +33,7 @@ int CmdImport(const Args& args);
 int CmdBonus(const Args& args);
 int CmdCheck(const Args& args);
 int CmdSearch(const Args& args);
+int CmdFind(const Args& args);
 int CmdPrint(const Args& args);
 int CmdExport(const Args& args);
 int CmdApply(const Args& args);

@@ -4,8 +4,10 @@
 
 namespace v3 {
 
-CFangesaengeDlg::CFangesaengeDlg(QWidget* parent)
+CFangesaengeDlg::CFangesaengeDlg(QWidget* parent, int start)
     : CGesangDlg(parent, std::make_unique<CGesangListe<CFangesang>>(Daten().FangesangListe),
-                 "Fanges\xC3\xA4nge", false) {}
+                 "Fanges\xC3\xA4nge", false) {
+    if (start > 0) WaehleZeile(start);
+}
 
 }  // namespace v3

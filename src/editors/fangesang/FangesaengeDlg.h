@@ -8,8 +8,9 @@ namespace v3 {
 class CFangesaengeDlg : public CGesangDlg {
     Q_OBJECT
 public:
-    // Edits copies of the data set's fan chants; OK replaces them.
-    explicit CFangesaengeDlg(QWidget* parent);
+    // Edits copies of the data set's fan chants; OK replaces them. `start`:
+    // the position of the chant selected first.
+    explicit CFangesaengeDlg(QWidget* parent, int start = 0);
 };
 
 }  // namespace v3

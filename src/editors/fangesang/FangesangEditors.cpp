@@ -19,7 +19,10 @@ void RegistriereDialog(CEditorRegistry& editors, const char* handler) {
 }  // namespace
 
 void RegisterFangesangEditors(CEditorRegistry& editors) {
-    RegistriereDialog<CFangesaengeDlg>(editors, "OnBesonderesFangesnge");
+    editors.Register("OnBesonderesFangesnge", [&editors](const CommandArgs& a) {
+        CFangesaengeDlg dlg(editors.Parent(), a.auswahl);
+        return dlg.exec() == QDialog::Accepted;
+    });
     RegistriereDialog<CEigenerFangesangDlg>(editors, "OnBesonderesFangesngeEigen");
     RegistriereDialog<CHalbzeitAnsprachenDlg>(editors, "OnBesonderesHalbzeitansprachen");
 }

@@ -169,6 +169,10 @@ CGesangDlg::CGesangDlg(QWidget* parent, std::unique_ptr<CGesangEditor> rules, co
 
 CGesangDlg::~CGesangDlg() = default;
 
+void CGesangDlg::WaehleZeile(int zeile) {
+    if (zeile >= 0 && zeile < liste_->count()) liste_->setCurrentRow(zeile);
+}
+
 void CGesangDlg::FuelleListe() {
     {
         QSignalBlocker b(liste_);

@@ -26,6 +26,8 @@ public:
     ~CGesangDlg() override;
 
     CGesangEditor& Rules() { return *rules_; }
+    // Selects the chant at position `zeile`, as a click on its line does.
+    void WaehleZeile(int zeile);
     // The fields as typed; none (after the refusal is shown) when a text holds
     // a character that code page 1252 cannot hold.
     std::optional<GesangEingabe> Felder() const;

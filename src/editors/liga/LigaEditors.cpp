@@ -1,5 +1,7 @@
 #include "editors/liga/LigaEditors.h"
 
+#include <algorithm>
+
 #include "editors/liga/LigazusammensetzungDlg.h"
 #include "ui/EditorRegistry.h"
 
@@ -7,7 +9,7 @@ namespace v3 {
 
 void RegisterLigaEditors(CEditorRegistry& editors) {
     editors.Register("OnBesonderesLigenzusammensetzung", [&editors](const CommandArgs& args) {
-        return RunLigazusammensetzungDialog(editors.Parent(), args.mode);
+        return RunLigazusammensetzungDialog(editors.Parent(), args.mode, std::max(0, args.auswahl));
     });
 }
 

@@ -81,7 +81,7 @@ void CLigaListe::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget* parent)
+CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget* parent, int liga)
     : CDialogBM(164, parent), regeln_(land, mode) {
     setObjectName("CLigazusammensetzungDlg");
     QString titel = "Ligenzusammensetzung";
@@ -200,7 +200,12 @@ CLigazusammensetzungDlg::CLigazusammensetzungDlg(CLand& land, int mode, QWidget*
     for (size_t k = 0; k + 1 < std::size(kette); ++k) setTabOrder(kette[k], kette[k + 1]);
     resize(620, 460);
     FuelleRest();
-    FuelleLiga();
+    if (liga > 0 && liga < int(radio_.size()) && radio_[size_t(liga)]->isEnabled()) {
+        radio_[size_t(liga)]->setChecked(true);
+        OnRadioLiga(liga);
+    } else {
+        FuelleLiga();
+    }
 }
 
 CLigazusammensetzungDlg::~CLigazusammensetzungDlg() = default;
@@ -291,11 +296,11 @@ void CLigazusammensetzungDlg::OnOK() {
     if (regeln_.OnOK()) accept();
 }
 
-bool RunLigazusammensetzungDialog(QWidget* parent, int mode) {
+bool RunLigazusammensetzungDialog(QWidget* parent, int mode, int liga) {
     auto& laender = Daten().AlleLaender;
     const int land = App().AktuellesLand;
     if (land < 0 || size_t(land) >= laender.size() || !laender[size_t(land)]) return false;
-    CLigazusammensetzungDlg dlg(*laender[size_t(land)], mode, parent);
+    CLigazusammensetzungDlg dlg(*laender[size_t(land)], mode, parent, liga);
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -46,7 +46,8 @@ class CLigazusammensetzungDlg : public CDialogBM {
     Q_OBJECT
 public:
     // mode 0: a country with a league system; mode 1: any other country.
-    CLigazusammensetzungDlg(CLand& land, int mode, QWidget* parent);
+    // `liga`: the league shown first, when it can be shown.
+    CLigazusammensetzungDlg(CLand& land, int mode, QWidget* parent, int liga = 0);
     ~CLigazusammensetzungDlg() override;
 
     CLigazusammensetzung& Regeln() { return regeln_; }
@@ -78,6 +79,6 @@ private:
 };
 
 // Opens the dialog for the current country; true when it was closed with OK.
-bool RunLigazusammensetzungDialog(QWidget* parent, int mode);
+bool RunLigazusammensetzungDialog(QWidget* parent, int mode, int liga = 0);
 
 }  // namespace v3

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/AppState.h"
@@ -176,7 +177,7 @@ SchriftWahl CSchriftDlg::Wahl() const {
 
 // ---------------------------------------------------------------- the sponsor editor
 
-CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land)
+CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land, int start)
     : CDialogBM(143, parent), land_(land), liste_(land) {
     setWindowTitle(TitelMitLand("Sponsoren"));
 
@@ -267,7 +268,7 @@ CBandenwerbungDlg::CBandenwerbungDlg(QWidget* parent, CLand& land)
 
     resize(600, 440);
     Auswaehlen(-1);
-    if (liste_.Anzahl() > 0) namen_->setCurrentRow(0);
+    if (liste_.Anzahl() > 0) namen_->setCurrentRow(std::clamp(start, 0, liste_.Anzahl() - 1));
     namen_->setFocus();
 }
 

@@ -79,7 +79,8 @@ private:
 class CBandenwerbungDlg : public CDialogBM {
     Q_OBJECT
 public:
-    CBandenwerbungDlg(QWidget* parent, CLand& land);
+    // `start`: the position of the sponsor selected first.
+    CBandenwerbungDlg(QWidget* parent, CLand& land, int start = 0);
     ~CBandenwerbungDlg() override;
 
     const CSponsorListe& Sponsoren() const { return liste_; }

@@ -119,13 +119,14 @@ CPersonenListeDlg::Aufbau PoolAufbau(CStaffPool<T>& pool) {
 }
 
 template <class T>
-bool RunPool(QWidget* parent, Kopien<T>& (CLand::*liste)()) {
+bool RunPool(QWidget* parent, Kopien<T>& (CLand::*liste)(), int start) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
     Kopien<T>& original = (land->*liste)();
     CStaffPool<T> pool(original);
     auto a = PoolAufbau(pool);
     a.titel = TitelMitLand(PoolName<T>());
+    a.start = start;
     CPersonenListeDlg* dlgZeiger = nullptr;
     a.aendern = [&](int i) { return PersonAendern(dlgZeiger, pool, i); };
     a.ok = [&](int) { return pool.Uebernehmen(original); };
@@ -242,9 +243,15 @@ bool PromiAendern(QWidget* parent, CPromiListe& liste, const CLand& land, int i)
 
 }  // namespace
 
-bool RunTrainerPool(QWidget* parent) { return RunPool<CTrainerUndCo>(parent, &CLand::Coaches); }
-bool RunTWTrainerPool(QWidget* parent) { return RunPool<CTWTrainer>(parent, &CLand::GoalkeeperCoaches); }
-bool RunManagerPool(QWidget* parent) { return RunPool<CManager>(parent, &CLand::Managers); }
+bool RunTrainerPool(QWidget* parent, int start) {
+    return RunPool<CTrainerUndCo>(parent, &CLand::Coaches, start);
+}
+bool RunTWTrainerPool(QWidget* parent, int start) {
+    return RunPool<CTWTrainer>(parent, &CLand::GoalkeeperCoaches, start);
+}
+bool RunManagerPool(QWidget* parent, int start) {
+    return RunPool<CManager>(parent, &CLand::Managers, start);
+}
 
 std::optional<int> WaehleTrainer(QWidget* parent, const Kopien<CTrainerUndCo>& freie) { return Waehle(parent, freie); }
 std::optional<int> WaehleManager(QWidget* parent, const Kopien<CManager>& freie) { return Waehle(parent, freie); }
@@ -271,12 +278,13 @@ bool ZeigeListe(QWidget* parent, CPersonenListeDlg::Aufbau a, L& liste,
 
 }  // namespace
 
-bool RunSchiedsrichter(QWidget* parent) {
+bool RunSchiedsrichter(QWidget* parent, int start) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
     CSchiriListe liste(*land);
     CPersonenListeDlg::Aufbau a;
     a.titel = TitelMitLand("Schiedsrichter");
+    a.start = start;
     a.spalten = {"Name", "Komp.", "H\xC3\xA4rte", "Verein"};
     a.breiten = {180, 50, 50};
     return ZeigeListe(parent, std::move(a), liste,
@@ -284,11 +292,12 @@ bool RunSchiedsrichter(QWidget* parent) {
                       [&] { liste.Uebernehmen(*land); });
 }
 
-bool RunSchiedsrichterInternational(QWidget* parent) {
+bool RunSchiedsrichterInternational(QWidget* parent, int start) {
     auto& original = Daten().ISchiriListe;
     CISchiriListe liste(original);
     CPersonenListeDlg::Aufbau a;
     a.titel = "Europ\xC3\xA4ische Schiedsrichter";
+    a.start = start;
     a.spalten = {"Name", "Komp.", "H\xC3\xA4rte", "Land"};
     a.breiten = {180, 50, 50};
     return ZeigeListe(parent, std::move(a), liste,
@@ -296,12 +305,13 @@ bool RunSchiedsrichterInternational(QWidget* parent) {
                       [&] { liste.Uebernehmen(original); });
 }
 
-bool RunProminente(QWidget* parent) {
+bool RunProminente(QWidget* parent, int start) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
     CPromiListe liste(*land);
     CPersonenListeDlg::Aufbau a;
     a.titel = TitelMitLand("Prominente");
+    a.start = start;
     a.spalten = {"Name", "Lieblingsverein"};
     a.breiten = {200};
     return ZeigeListe(parent, std::move(a), liste,
@@ -309,7 +319,7 @@ bool RunProminente(QWidget* parent) {
                       [&] { liste.Uebernehmen(*land); });
 }
 
-bool RunVerband(QWidget* parent) {
+bool RunVerband(QWidget* parent, int) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
     // The dialog edits a copy; OK puts it in the president's place.
@@ -336,22 +346,22 @@ bool RunVerband(QWidget* parent) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool RunMedien(QWidget* parent) {
+bool RunMedien(QWidget* parent, int) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
     CMedienDlg dlg(parent, *land);
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool RunSponsoren(QWidget* parent) {
+bool RunSponsoren(QWidget* parent, int start) {
     CLand* land = AktuellesLandObjekt();
     if (!land) return false;
-    CBandenwerbungDlg dlg(parent, *land);
+    CBandenwerbungDlg dlg(parent, *land, start);
     return dlg.exec() == QDialog::Accepted;
 }
 
 void RegisterPersonalEditors(CEditorRegistry& editors) {
-    const std::pair<const char*, bool (*)(QWidget*)> eintraege[] = {
+    const std::pair<const char*, bool (*)(QWidget*, int)> eintraege[] = {
         {"OnVereinespielerTrainerundcotrainer", RunTrainerPool},
         {"OnVereinespielerTorwarttrainer", RunTWTrainerPool},
         {"OnVereinespielerManager", RunManagerPool},
@@ -364,7 +374,9 @@ void RegisterPersonalEditors(CEditorRegistry& editors) {
     };
     for (const auto& eintrag : eintraege) {
         auto* run = eintrag.second;
-        editors.Register(eintrag.first, [&editors, run](const CommandArgs&) { return run(editors.Parent()); });
+        editors.Register(eintrag.first, [&editors, run](const CommandArgs& a) {
+            return run(editors.Parent(), std::max(0, a.auswahl));
+        });
     }
 }
 

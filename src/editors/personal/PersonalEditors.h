@@ -20,15 +20,16 @@ void RegisterPersonalEditors(CEditorRegistry& editors);
 
 // Each opens its editor for the current country (App().AktuellesLand) and
 // returns true when it was closed with OK (the country's records replaced).
-bool RunTrainerPool(QWidget* parent);
-bool RunTWTrainerPool(QWidget* parent);
-bool RunManagerPool(QWidget* parent);
-bool RunSchiedsrichter(QWidget* parent);
-bool RunSchiedsrichterInternational(QWidget* parent);
-bool RunVerband(QWidget* parent);
-bool RunMedien(QWidget* parent);
-bool RunProminente(QWidget* parent);
-bool RunSponsoren(QWidget* parent);
+// A list editor opens with the record at position `start` selected.
+bool RunTrainerPool(QWidget* parent, int start = 0);
+bool RunTWTrainerPool(QWidget* parent, int start = 0);
+bool RunManagerPool(QWidget* parent, int start = 0);
+bool RunSchiedsrichter(QWidget* parent, int start = 0);
+bool RunSchiedsrichterInternational(QWidget* parent, int start = 0);
+bool RunVerband(QWidget* parent, int start = 0);
+bool RunMedien(QWidget* parent, int start = 0);
+bool RunProminente(QWidget* parent, int start = 0);
+bool RunSponsoren(QWidget* parent, int start = 0);
 
 // Selection mode ("Übernehmen"): the caller's list of free coaches (managers)
 // of the current country; the position of the chosen one, or none when the

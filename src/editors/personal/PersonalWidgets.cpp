@@ -140,7 +140,9 @@ CPersonenListeDlg::CPersonenListeDlg(QWidget* parent, Aufbau aufbau) : CDialogBM
     layout->addLayout(knoepfe);
     resize(480, 400);
     Erneuern();
-    if (liste_->topLevelItemCount() > 0) liste_->setCurrentItem(liste_->topLevelItem(0));
+    if (liste_->topLevelItemCount() > 0)
+        liste_->setCurrentItem(
+            liste_->topLevelItem(std::clamp(a_.start, 0, liste_->topLevelItemCount() - 1)));
     liste_->setFocus();
 }
 

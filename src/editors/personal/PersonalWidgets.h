@@ -91,6 +91,7 @@ public:
         std::function<bool(int)> aendern;      // null in selection mode
         std::function<bool(int)> ok;
         QString okText = "OK";
+        int start = 0;  // the line selected when the list opens
     };
     CPersonenListeDlg(QWidget* parent, Aufbau aufbau);
     QTreeWidget* Liste() const { return liste_; }

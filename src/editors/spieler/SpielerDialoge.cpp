@@ -213,7 +213,7 @@ void CSpielerholenDlg::accept() {
 
 // ---------------------------------------------------------------- pool of former players
 
-CEhemaligeSpielerDlg::CEhemaligeSpielerDlg(QWidget* parent) : CDialogBM(0, parent) {
+CEhemaligeSpielerDlg::CEhemaligeSpielerDlg(QWidget* parent, int start) : CDialogBM(0, parent) {
     setWindowTitle("Pool der ehemaligen Spieler");
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -241,7 +241,7 @@ CEhemaligeSpielerDlg::CEhemaligeSpielerDlg(QWidget* parent) : CDialogBM(0, paren
                 item->setText(Qt8(d1.Nachname() + ", " + d1.Vorname()));
             }
     });
-    Refill(0);
+    Refill(start);
     resize(630, 470);
 }
 
@@ -439,7 +439,8 @@ void CJugendspielerNameDlg::accept() {
     CDialogBM::accept();
 }
 
-CJugendspielerAuswahlDlg::CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent)
+CJugendspielerAuswahlDlg::CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent,
+                                                   int start)
     : CDialogBM(0, parent), rules_(std::move(rules)) {
     setWindowTitle("Jugend- und Amateurspieler - " + where);
     auto* layout = new QVBoxLayout(this);
@@ -454,7 +455,7 @@ CJugendspielerAuswahlDlg::CJugendspielerAuswahlDlg(YouthRules rules, const QStri
     AddOkCancel(this, layout);
     connect(edit, &QPushButton::clicked, this, &CJugendspielerAuswahlDlg::OnEditieren);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CJugendspielerAuswahlDlg::OnEditieren);
-    Refill(0);
+    Refill(start);
     resize(420, 420);
 }
 

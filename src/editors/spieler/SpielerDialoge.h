@@ -103,7 +103,8 @@ private:
 class CEhemaligeSpielerDlg : public CDialogBM {
     Q_OBJECT
 public:
-    explicit CEhemaligeSpielerDlg(QWidget* parent = nullptr);
+    // `start`: the position of the player selected first.
+    explicit CEhemaligeSpielerDlg(QWidget* parent = nullptr, int start = 0);
     ~CEhemaligeSpielerDlg() override;
     QListWidget* List() const { return list_; }
     CSpielerSeiten* Seiten() const { return seiten_; }
@@ -171,7 +172,9 @@ private:
 class CJugendspielerAuswahlDlg : public CDialogBM {
     Q_OBJECT
 public:
-    CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent = nullptr);
+    // `start`: the position of the player selected first.
+    CJugendspielerAuswahlDlg(YouthRules rules, const QString& where, QWidget* parent = nullptr,
+                             int start = 0);
     QListWidget* List() const { return list_; }
     YouthRules& Rules() { return rules_; }
     // "Editieren" or a double-click.

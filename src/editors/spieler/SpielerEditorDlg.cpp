@@ -76,26 +76,33 @@ private:
 
 }  // namespace
 
-bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent) {
-    CSpielerEditorDlg dlg(std::make_unique<SquadEditorRules>(set, land, club), parent);
+bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent, int start) {
+    CSpielerEditorDlg dlg(std::make_unique<SquadEditorRules>(set, land, club), parent, start);
     if (dlg.exec() != QDialog::Accepted) return false;
     SpielerEditorAnwenden(set, land, club, dlg.TakeResult());
     return true;
 }
 
-bool RunSonstigeSpieler(QWidget* parent) {
-    CSpielerEditorDlg dlg(std::make_unique<SquadEditorRules>(Daten().SonstigeSpielerListe), parent);
+bool RunSonstigeSpieler(QWidget* parent, int start) {
+    CSpielerEditorDlg dlg(std::make_unique<SquadEditorRules>(Daten().SonstigeSpielerListe), parent, start);
     return dlg.exec() == QDialog::Accepted;
 }
 
-CSpielerEditorDlg::CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent)
+CSpielerEditorDlg::CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent, int start)
     : CDialogBM(0, parent), rules_(std::move(rules)) {
     QStringList headers{"Pos.", "Spieler", "St\xC3\xA4rke", "Land"};
     // The shirt numbers' column (mode 1) has a header that does not sort.
     if (rules_->Mode() == 1) headers << "Nr.";
     Build(headers, rules_->Mode() == 1);
+    // The start player keeps his selection through the sort.
+    const auto& spieler = rules_->Players();
+    const CSpieler* gewaehlt =
+        start >= 0 && size_t(start) < spieler.size() ? spieler[size_t(start)].get() : nullptr;
     rules_->Sort(SquadSort::Position);
-    Refill(0);
+    int zeile = start >= int(spieler.size()) ? start : 0;
+    for (size_t i = 0; gewaehlt && i < spieler.size(); ++i)
+        if (spieler[i].get() == gewaehlt) zeile = int(i);
+    Refill(zeile);
 }
 
 CSpielerEditorDlg::CSpielerEditorDlg(QWidget* parent, const QStringList& headers) : CDialogBM(0, parent) {

@@ -26,11 +26,13 @@ class CSpielerManagerEigenschaftenPage;
 // Opens the squad editor in mode 1 on `club` (the selection's working copy of
 // a club of country `land` in `set`). On OK the result is applied to `set`
 // (SpielerEditorAnwenden) and true returned; on Cancel `set` is unchanged.
-bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent);
+// `start` selects a line at first: a player by his position in the club's
+// squad, past them the coach's and the manager's line.
+bool RunSpielerEditorModus1(SquadWorkingSet& set, int land, CVerein& club, QWidget* parent, int start = -1);
 
 // Opens the editor in mode 2 on the document's other players; true after OK
 // (the document's list replaced).
-bool RunSonstigeSpieler(QWidget* parent);
+bool RunSonstigeSpieler(QWidget* parent, int start = -1);
 
 class CSpielerEditorDlg : public CDialogBM {
     Q_OBJECT
@@ -52,8 +54,8 @@ public:
     };
     static constexpr int kBefehle = 12;
 
-    // Modes 1 and 2, after the rules.
-    CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent = nullptr);
+    // Modes 1 and 2, after the rules; `start` as for RunSpielerEditorModus1.
+    CSpielerEditorDlg(std::unique_ptr<SquadEditorRules> rules, QWidget* parent = nullptr, int start = -1);
     ~CSpielerEditorDlg() override;
 
     QListWidget* List() const { return list_; }

@@ -21,23 +21,26 @@ void RegisterSpielerEditors(CEditorRegistry& editors) {
         const QString name = nation >= 0 && size_t(nation) < nationen.size()
                                  ? Qt8(nationen[size_t(nation)]->Name())
                                  : QString();
-        CJugendspielerAuswahlDlg dlg(YouthRules::ForCountry(land), name, editors.Parent());
+        CJugendspielerAuswahlDlg dlg(YouthRules::ForCountry(land), name, editors.Parent(),
+                                     std::max(0, a.auswahl));
         return dlg.exec() == QDialog::Accepted;
     });
     editors.Register("OnInternationalSpielerpools", [&editors](const CommandArgs& a) {
         const int pool = std::max(0, a.pool);
         const QString name = pool < int(std::size(kSpielerpools)) ? QString::fromUtf8(kSpielerpools[pool]) : QString();
-        CJugendspielerAuswahlDlg dlg(YouthRules::ForPool(pool), name, editors.Parent());
+        CJugendspielerAuswahlDlg dlg(YouthRules::ForPool(pool), name, editors.Parent(),
+                                     std::max(0, a.auswahl));
         return dlg.exec() == QDialog::Accepted;
     });
-    editors.Register("OnInternationalSonstigespieler",
-                     [&editors](const CommandArgs&) { return RunSonstigeSpieler(editors.Parent()); });
+    editors.Register("OnInternationalSonstigespieler", [&editors](const CommandArgs& a) {
+        return RunSonstigeSpieler(editors.Parent(), a.auswahl);
+    });
     editors.Register("OnNationalAlphabetischespielerliste", [&editors](const CommandArgs& a) {
         CSpielerEditorAlleDlg dlg(a.land >= 0 ? a.land : App().AktuellesLand, editors.Parent());
         return dlg.exec() == QDialog::Accepted;
     });
-    editors.Register("OnInternationalEhemaligespieler", [&editors](const CommandArgs&) {
-        CEhemaligeSpielerDlg dlg(editors.Parent());
+    editors.Register("OnInternationalEhemaligespieler", [&editors](const CommandArgs& a) {
+        CEhemaligeSpielerDlg dlg(editors.Parent(), std::max(0, a.auswahl));
         return dlg.exec() == QDialog::Accepted;
     });
     editors.Register("OnInternationalMitgliederdernationalmannschaft", [&editors](const CommandArgs& a) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/AppState.h"
 #include "ui/TabStopDelegate.h"
@@ -102,7 +103,7 @@ void CVereinsNameAendernDlg::OnBearbeiten() {
     liste_->setCurrentRow(int(namen_.Naechste(i)));
 }
 
-CVereinsAuswahlInterDlg::CVereinsAuswahlInterDlg(QWidget* parent) : CDialogBM(187, parent) {
+CVereinsAuswahlInterDlg::CVereinsAuswahlInterDlg(QWidget* parent, int start) : CDialogBM(187, parent) {
     setObjectName("CVereinsAuswahlInterDlg");
     setWindowTitle("Vereinsauswahl  International");
     auto* l = new QVBoxLayout(this);
@@ -110,7 +111,7 @@ CVereinsAuswahlInterDlg::CVereinsAuswahlInterDlg(QWidget* parent) : CDialogBM(18
     liste_->setObjectName("Vereine");
     liste_->setItemDelegate(new CTabStopDelegate({60}, liste_));
     for (size_t i = 0; i < vereine_.Vereine().size(); ++i) liste_->addItem(Qt8(vereine_.Zeile(i)));
-    if (liste_->count() > 0) liste_->setCurrentRow(0);
+    if (liste_->count() > 0) liste_->setCurrentRow(std::clamp(start, 0, liste_->count() - 1));
     l->addWidget(liste_, 1);
     auto* editieren = new QPushButton("&Editieren", this);
     editieren->setObjectName("Editieren");
@@ -144,8 +145,8 @@ bool RunVereinsNameAendernDlg(int modus, QWidget* parent) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool RunVereinsAuswahlInterDlg(QWidget* parent) {
-    CVereinsAuswahlInterDlg dlg(parent);
+bool RunVereinsAuswahlInterDlg(QWidget* parent, int start) {
+    CVereinsAuswahlInterDlg dlg(parent, start);
     return dlg.exec() == QDialog::Accepted;
 }
 

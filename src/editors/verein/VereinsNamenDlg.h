@@ -50,7 +50,8 @@ private:
 class CVereinsAuswahlInterDlg : public CDialogBM {
     Q_OBJECT
 public:
-    explicit CVereinsAuswahlInterDlg(QWidget* parent);
+    // `start`: the position of the club selected first.
+    explicit CVereinsAuswahlInterDlg(QWidget* parent, int start = 0);
     QListWidget* Liste() const { return liste_; }
     NamenBox box;
 
@@ -61,6 +62,6 @@ private:
 };
 
 bool RunVereinsNameAendernDlg(int modus, QWidget* parent);
-bool RunVereinsAuswahlInterDlg(QWidget* parent);
+bool RunVereinsAuswahlInterDlg(QWidget* parent, int start = 0);
 
 }  // namespace v3

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,12 +22,13 @@
 
 namespace v3 {
 
-CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(161, parent), modus_(modus) {
+CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent, std::optional<VereinsSprung> sprung)
+    : CDialogBM(161, parent), modus_(modus), sprung_(sprung) {
     setObjectName("CVereinsauswahlDlg");
     setWindowTitle("Vereinsauswahl");
     auswahl_ = std::make_unique<CVereinsauswahl>(modus);
-    kaderEditor = [](CVereinsauswahl& auswahl, int land, CVerein& verein, QWidget* eltern) {
-        return RunSpielerEditorModus1(auswahl.Set(), land, verein, eltern);
+    kaderEditor = [this](CVereinsauswahl& auswahl, int land, CVerein& verein, QWidget* eltern) {
+        return RunSpielerEditorModus1(auswahl.Set(), land, verein, eltern, sprung_ ? sprung_->zeile : -1);
     };
 
     auto* layout = new QGridLayout(this);
@@ -108,6 +110,23 @@ CVereinsauswahlDlg::CVereinsauswahlDlg(int modus, QWidget* parent) : CDialogBM(1
     resize(600, 400);
     if (laender_->count() > 0) laender_->setCurrentRow(0);
     vereine_->setFocus();
+    if (sprung_) QTimer::singleShot(0, this, &CVereinsauswahlDlg::Springen);
+}
+
+void CVereinsauswahlDlg::Springen() {
+    const VereinsSprung ziel = *sprung_;
+    for (int i = 0; i < laender_->count(); ++i)
+        if (laender_->item(i)->data(Qt::UserRole).toInt() == ziel.land) laender_->setCurrentRow(i);
+    int zeile = -1;
+    for (int i = 0; i < vereine_->count(); ++i)
+        if (vereine_->item(i)->data(Qt::UserRole).toInt() == ziel.verein) zeile = i;
+    if (zeile < 0 || auswahl_->AktuellesLand() != ziel.land) return;
+    vereine_->setCurrentRow(zeile);
+    if (OnEditieren()) {
+        OnUebernehmen();
+    } else {
+        reject();
+    }
 }
 
 CVereinsauswahlDlg::~CVereinsauswahlDlg() {
@@ -144,28 +163,30 @@ void CVereinsauswahlDlg::OnSortiere(int key) {
     if (auswahl_->Sortiere(key)) Fuellen(0);
 }
 
-void CVereinsauswahlDlg::OnEditieren() {
+bool CVereinsauswahlDlg::OnEditieren() {
     const int zeile = vereine_->currentRow();
-    if (zeile < 0 || size_t(zeile) >= auswahl_->Vereine().size()) return;
+    if (zeile < 0 || size_t(zeile) >= auswahl_->Vereine().size()) return false;
     const int land = auswahl_->AktuellesLand();
     CVerein& verein = *auswahl_->Vereine()[size_t(zeile)];
     if (modus_ == 1) {
         if (kaderEditor && kaderEditor(*auswahl_, land, verein, this)) {
             verein.Staerke(KaderStaerke(verein));
             Fuellen((zeile + 1) % int(auswahl_->Vereine().size()));
+            return true;
         }
-        return;
+        return false;
     }
     const auto wappen = auswahl_->BearbeitenVorbereiten(zeile);
-    if (wappen.empty()) return;
+    if (wappen.empty()) return false;
     LandArbeit& arbeit = auswahl_->Land(land);
     CVereinsEditorDlg dlg(verein, auswahl_->Vereine(land), arbeit.amateure, arbeit.bonus, land, wappen, this);
     if (vorEditor) vorEditor(dlg);
     if (dlg.exec() == QDialog::Accepted) {
         Fuellen(auswahl_->Bearbeitet(zeile, dlg.Editor().GetVerein(), dlg.Editor().Amateure()));
-    } else {
-        vereine_->setCurrentRow(auswahl_->NichtBearbeitet(zeile));
+        return true;
     }
+    vereine_->setCurrentRow(auswahl_->NichtBearbeitet(zeile));
+    return false;
 }
 
 void CVereinsauswahlDlg::OnSpielerSuchen() {
@@ -189,8 +210,8 @@ void CVereinsauswahlDlg::reject() {
     CDialogBM::reject();
 }
 
-bool RunVereinsauswahl(int modus, QWidget* parent) {
-    CVereinsauswahlDlg dlg(modus, parent);
+bool RunVereinsauswahl(int modus, QWidget* parent, std::optional<VereinsSprung> sprung) {
+    CVereinsauswahlDlg dlg(modus, parent, sprung);
     return dlg.exec() == QDialog::Accepted;
 }
 

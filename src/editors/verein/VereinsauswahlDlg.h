@@ -4,6 +4,7 @@
 // and "Übernehmen", "Editieren", "Abbrechen", "Spieler suchen".
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "editors/verein/rules/Vereinsauswahl.h"
 #include "ui/DialogBM.h"
@@ -16,10 +17,19 @@ namespace v3 {
 
 class CVereinsEditorDlg;
 
+// A club to open at once: the selection shows it, its editor (mode 0) or
+// squad editor (mode 1, on line `zeile`) opens over it, and the selection
+// takes the result over with that editor's OK or drops it with its cancel.
+struct VereinsSprung {
+    int land = 0;
+    int verein = 0;  // club number
+    int zeile = -1;  // the squad's line: a player's position, then coach and manager
+};
+
 class CVereinsauswahlDlg : public CDialogBM {
     Q_OBJECT
 public:
-    CVereinsauswahlDlg(int modus, QWidget* parent);
+    CVereinsauswahlDlg(int modus, QWidget* parent, std::optional<VereinsSprung> sprung = std::nullopt);
     ~CVereinsauswahlDlg() override;
 
     CVereinsauswahl& Auswahl() { return *auswahl_; }
@@ -41,7 +51,9 @@ private:
     void Fuellen(int zeile);
     void ZeigeVorschau();
     void OnSortiere(int key);
-    void OnEditieren();
+    // True when the club's editor was closed with OK.
+    bool OnEditieren();
+    void Springen();
     void OnSpielerSuchen();
     void OnUebernehmen();
 
@@ -51,9 +63,10 @@ private:
     QListWidget* vereine_;
     QLabel* vorschau_;
     bool fertig_ = false;
+    std::optional<VereinsSprung> sprung_;
 };
 
 // Opens the club selection in mode 0 (clubs) or 1 (squads); true after "Übernehmen".
-bool RunVereinsauswahl(int modus, QWidget* parent);
+bool RunVereinsauswahl(int modus, QWidget* parent, std::optional<VereinsSprung> sprung = std::nullopt);
 
 }  // namespace v3
