@@ -126,22 +126,22 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
     alter_ = new QLabel(this);
     label("Alter", alter_);
     ++row;
-    staerke_ = MakeSpin(this, 1, 12);
+    staerke_ = MakeSpin(this, spielerfeld::Staerke.lo, spielerfeld::Staerke.hi);
     label("St\xC3\xA4rke", staerke_);
     ++row;
     talent_ = new QComboBox(this);
-    for (auto t : kTalentTexts) talent_->addItem(Qt8(t));
+    for (auto t : spielerfeld::Talent.woerter) talent_->addItem(Qt8(t));
     label("Talent", talent_);
     ++row;
     fuss_ = new QComboBox(this);
-    for (auto t : kFootTexts) fuss_->addItem(Qt8(t));
+    for (auto t : spielerfeld::Fuss.woerter) fuss_->addItem(Qt8(t));
     label("Starker Fu\xC3\x9F", fuss_);
     ++row;
     nummer_ = new CShirtNumberSpin(this, [this](int d) {
         rules_.StepShirtNumber(d);
         Show();
     });
-    nummer_->setRange(1, 99);
+    nummer_->setRange(spielerfeld::RueckenNummerWahl.lo, spielerfeld::RueckenNummerWahl.hi);
     nummer_->setWrapping(true);
     nummerLabel_ = new QLabel("R\xC3\xBC" "ckennummer", this);
     grid->addWidget(nummerLabel_, row, 0);
@@ -573,7 +573,7 @@ CStaffPage::CStaffPage(bool trainer, QWidget* parent)
     alter_ = new QLabel(box);
     grid->addWidget(new QLabel("Alter", box), 3, 0);
     grid->addWidget(alter_, 3, 1);
-    kompetenz_ = MakeSpin(box, 0, 15);
+    kompetenz_ = MakeSpin(box, personalfeld::Kompetenz.lo, personalfeld::Kompetenz.hi);
     grid->addWidget(new QLabel("Kompetenz", box), 4, 0);
     grid->addWidget(kompetenz_, 4, 1);
     if (trainer) {

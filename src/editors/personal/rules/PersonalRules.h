@@ -40,9 +40,9 @@ using Kopien = std::vector<std::unique_ptr<T>>;
 std::string NameZeile(const std::string& nachname, const std::string& vorname);
 
 // Longest names the change dialogs accept (characters of code page 1252).
-inline constexpr int kMaxPersonenName = 20;
-inline constexpr int kMaxSchiriNachname = 15;
-inline constexpr int kMaxSchiriVorname = 9;
+inline constexpr int kMaxPersonenName = int(personalfeld::Nachname.maxLen);
+inline constexpr int kMaxSchiriNachname = int(personalfeld::SchiriNachname.maxLen);
+inline constexpr int kMaxSchiriVorname = int(personalfeld::SchiriVorname.maxLen);
 inline constexpr int kMaxSender = 30;
 inline constexpr int kMaxSponsorName = 30;
 
