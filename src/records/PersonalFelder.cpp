@@ -45,14 +45,17 @@ constexpr TextZugriff<S> kSchiriTexte[] = {
      [](S& r, const std::string& t) { return r.Vorname(t); }},
 };
 
-std::optional<std::string> HeimOderGast(const S& r) {
-    const int beide = SchiriHeim | SchiriGast;
-    if ((r.SchiriEigenschaften() & beide) != beide) return std::nullopt;
-    return std::string("Ein Schiedsrichter ist nicht zugleich Heim- und Gastschiedsrichter.");
-}
+std::optional<std::string> HeimOderGast(const S& r) { return SchiriHeimUndGast(r.SchiriEigenschaften()); }
 constexpr Querregel<S> kSchiriRegeln[] = {{"SchiriHeimGast", "SchiriEigenschaften", HeimOderGast}};
 
 }  // namespace
+
+std::optional<std::string> SchiriHeimUndGast(int eigenschaften) {
+    const int beide = SchiriHeim | SchiriGast;
+    if ((eigenschaften & beide) != beide) return std::nullopt;
+    return std::string("Ein Schiedsrichter ist nicht zugleich Heim- und Gastschiedsrichter.");
+}
+
 }  // namespace personalfeld
 
 const Felder<CTrainerUndCo>& TrainerFelder() {

@@ -42,6 +42,10 @@ inline constexpr ZahlFeld SchiriEigenschaften{"SchiriEigenschaften", "Eigenschaf
 // settings move staff birth years into this span when the start year changes.
 inline constexpr int kJahreVorSaisonMin = 31, kJahreVorSaisonMax = 70;
 
+// A referee is either a home or an away referee, never both: the sentence
+// when the property bits say both.
+std::optional<std::string> SchiriHeimUndGast(int eigenschaften);
+
 }  // namespace personalfeld
 
 const Felder<CTrainerUndCo>& TrainerFelder();

@@ -108,7 +108,7 @@ CSpieler::CSpieler() : CV3Object("CSpieler") {
     }
     if (hautfarbe_ == 1 || hautfarbe_ == 2) haarfarbe_ = 4;
 
-    staerke_ = uint8_t(RandomBelow(12) + 1);
+    staerke_ = uint8_t(RandomBelow(spielerfeld::Staerke.hi - spielerfeld::Staerke.lo + 1) + spielerfeld::Staerke.lo);
     talent_ = TalentAus(staerke_, alter_);
 
     nationalitaet_ = (land >= 0 && land < kLaenderSlots) ? uint8_t(app.NationNummer[size_t(land)] & 0x7F) : 0;

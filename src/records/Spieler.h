@@ -74,7 +74,7 @@ public:
     bool Alter(int v);  // 0..255
 
     int Staerke() const { return staerke_; }
-    bool Staerke(int v);  // 1..12
+    bool Staerke(int v);  // spielerfeld::Staerke
 
     // The whole nationality byte: nation number in bits 0..6, bit 7 Fussballinlaender.
     int Nationalitaet() const { return nationalitaet_; }

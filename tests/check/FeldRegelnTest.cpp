@@ -280,3 +280,46 @@ TEST_F(FeldWalk, SetterTableAndCheckRefuseTheSameValuesForEveryKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Broken fields of a small data set: each finding names its rule, its place
+// from the country inwards, the editor that shows it and the German sentence.
+TEST(FeldRegeln, FindingsNameRulePlaceEditorAndLimits) {
+    CheckData d;
+    CVerein& club = d.Club(0, "FC Alpha");
+    CSpieler& p = CheckData::Player(club, "X", "Meier", 3, 12);
+    ASSERT_TRUE(p.Talent(5));
+    CNSchiri& s = CheckData::Person(d.Land(0).Referees(), "Pit", "Pfiff");
+    ASSERT_TRUE(s.SchiriEigenschaften(SchiriHeim | SchiriGast));
+    Befunde out;
+    PruefeFelder(Daten(), out);
+    const std::string land = Cp1252ToUtf8(App().Laendername[0]);
+    struct Erwartet {
+        std::string regel, ort, handler, text;
+        int verein, eintrag;
+    };
+    const std::vector<Erwartet> erwartet = {
+        {"Feldlaenge", land + ", FC Alpha, Spieler X Meier", "OnVereinespielerSpieler",
+         "Vorname \"X\" ist k\xC3\xBCrzer als 2 Zeichen.", 0, 0},
+        {"StaerkeTalent", land + ", FC Alpha, Spieler X Meier", "OnVereinespielerSpieler",
+         "St\xC3\xA4rke (12) und Talent (5) d\xC3\xBCrfen zusammen h\xC3\xB6\x63hstens 13 ergeben.", 0, 0},
+        {"SchiriHeimGast", land + ", Schiedsrichter Pit Pfiff", "OnVereinespielerNationaleschiedsrichter",
+         "Ein Schiedsrichter ist nicht zugleich Heim- und Gastschiedsrichter.", -1, 0},
+    };
+    for (const Erwartet& e : erwartet) {
+        SCOPED_TRACE(e.regel);
+        const auto b = std::find_if(out.begin(), out.end(), [&](const Befund& x) { return x.regel == e.regel; });
+        ASSERT_NE(b, out.end()) << Liste(out);
+        EXPECT_EQ(b->ort, e.ort);
+        EXPECT_EQ(b->handler, e.handler);
+        EXPECT_EQ(b->text, e.text);
+        EXPECT_EQ(b->land, 0);
+        EXPECT_EQ(b->verein, e.verein);
+        EXPECT_EQ(b->eintrag, e.eintrag);
+    }
+    // A strength beyond its range, as a file may hold it, names the range.
+    EXPECT_EQ(BereichsText(spielerfeld::Staerke, 14), "St\xC3\xA4rke 14 liegt au\xC3\x9F" "erhalb von 1 bis 12.");
+}
+
+}  // namespace

@@ -7,6 +7,15 @@
 #include "platform/Text1252.h"
 #include "records/ExSpieler.h"
 #include "records/Feld.h"
+#include "records/ISchiri.h"
+#include "records/Kleinigkeiten.h"
+#include "records/Kritiker.h"
+#include "records/Liga.h"
+#include "records/Promi.h"
+#include "records/Reporter.h"
+#include "records/Sponsor.h"
+#include "records/UebrigeFelder.h"
+#include "records/VerbandsPraesident.h"
 #include "records/Land.h"
 #include "records/Manager.h"
 #include "records/NSchiri.h"
@@ -122,6 +131,32 @@ void Land(int land, const CLand& l, Befunde& out) {
     Pool(l.Managers(), ManagerFelder(), landStelle, "Manager", "OnVereinespielerManager", out);
     Pool(l.Referees(), SchiriFelder(), landStelle, "Schiedsrichter",
          "OnVereinespielerNationaleschiedsrichter", out);
+    Stelle praesident = Unter(landStelle, "Verbandspr\xC3\xA4sident");
+    praesident.handler = "OnVerband";
+    Pruefe(l.VerbandsPraesident(), PraesidentFelder(), praesident, out);
+    Pool(l.Reporters(), ReporterFelder(), landStelle, "Reporter", "OnNationalMedien", out);
+    Pool(l.Critics(), KritikerFelder(), landStelle, "Kritiker", "OnNationalMedien", out);
+    Pool(l.Celebrities(), PromiFelder(), landStelle, "Prominenter", "OnBesonderesProminente", out);
+    for (size_t k = 0; k < l.Sponsors().size(); ++k) {
+        if (!l.Sponsors()[k]) continue;
+        Stelle s = Unter(landStelle, "Sponsor " + Utf8(l.Sponsors()[k]->Name()), int(k));
+        s.handler = "OnBesonderesSponsoren";
+        Pruefe(*l.Sponsors()[k], SponsorFelder(), s, out);
+    }
+    const int ligen = uebrigfeld::GenannteLigen(land, int(l.Ligen().size()));
+    for (size_t k = 0; k < size_t(ligen); ++k) {
+        if (!l.Ligen()[k]) continue;
+        Stelle s = Unter(landStelle, "Liga " + std::to_string(k + 1), int(k));
+        s.handler = "OnNationaleWettbewerbe";
+        Pruefe(*l.Ligen()[k], LigaFelder(), s, out);
+    }
+    const size_t pokal = uebrigfeld::PokalName.Laenge(l.PokalName());
+    if (!uebrigfeld::PokalName.Erlaubt(l.PokalName())) {
+        Stelle s = landStelle;
+        s.handler = "OnNationaleWettbewerbe";
+        out.push_back(Neu(s, pokal == 0 ? "Feldleer" : "Feldlaenge",
+                          LaengenText(uebrigfeld::PokalName, Utf8(l.PokalName()), pokal)));
+    }
 }
 
 }  // namespace
@@ -138,6 +173,16 @@ void PruefeFelder(const DataSet& ds, Befunde& out) {
                  "OnInternationalEhemaligespieler", -1, -1, int(k)};
         Spieler(*p, s, out);
     }
+    for (size_t k = 0; k < ds.ISchiriListe.size(); ++k) {
+        const CISchiri* s = ds.ISchiriListe[k].get();
+        if (!s) continue;
+        Pruefe(*s, ISchiriFelder(),
+               Stelle{"Europ\xC3\xA4ische Schiedsrichter, " + Person(s->Vorname(), s->Nachname()),
+                      "OnInternationalSchiedsrichter", -1, -1, int(k)},
+               out);
+    }
+    if (ds.kleinigkeiten)
+        Pruefe(*ds.kleinigkeiten, KleinigkeitenFelder(), Stelle{"Kleinigkeiten", "OnBesonderesKleinigkeiten"}, out);
     for (size_t k = 0; k < ds.SonstigeSpielerListe.size(); ++k) {
         const CSpieler* p = ds.SonstigeSpielerListe[k].get();
         if (!p) continue;

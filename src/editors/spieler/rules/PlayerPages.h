@@ -71,7 +71,8 @@ public:
                             kMaxKuenstlername = spielerfeld::Kuenstlername.maxLen;
 
     void SetDate(int day, int month, int year);
-    // Strength 1..12 and talent 1..5 with strength + talent <= 13: the one not
+    // Strength and talent within their declared ranges and their sum within
+    // spielerfeld::kMaxStaerkePlusTalent: the one not
     // being changed gives way.
     void SetStaerke(int v);
     void SetTalent(int v);
