@@ -269,15 +269,6 @@ bool PraesidentSpeichern(CVerbandsPraesident& p, const PraesidentEingabe& e) {
     if (!NamePruefen(e.nachname, kMaxPersonenName, p.Nachname()) ||
         !NamePruefen(e.vorname, kMaxPersonenName, p.Vorname()))
         return false;
-    // Staff names are as long as the club editor's staff pages demand.
-    for (const std::string* name : {&e.nachname, &e.vorname}) {
-        if (TrimWhite(*name).size() < personalfeld::Nachname.minLen) {
-            Zeige("Bitte in dieses Feld mindestens " + Zahl(int(personalfeld::Nachname.minLen)) +
-                      " Zeichen eingeben.",
-                  kAchtung);
-            return false;
-        }
-    }
     p.Nachname(TrimWhite(e.nachname));
     p.Vorname(TrimWhite(e.vorname));
     p.GeburtsDatum(GeburtsDatumAus(e.tag, e.monat, e.jahr));
