@@ -18,7 +18,7 @@ CManager::CManager() : CV3Object("CManager") {
 }
 
 bool CManager::Kompetenz(int v) {
-    if (v < 0 || v > kMaxKompetenz) return false;
+    if (!personalfeld::Kompetenz.Erlaubt(v)) return false;
     kompetenz_ = uint8_t(v);
     return true;
 }

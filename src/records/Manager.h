@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/PersonalFelder.h"
 #include "records/Datum.h"
 #include "records/RecordText.h"
 #include "records/V3Object.h"
@@ -13,7 +14,7 @@ class CV3File;
 
 class CManager : public CV3Object {
 public:
-    static constexpr int kMaxKompetenz = 15;
+    static constexpr int kMaxKompetenz = personalfeld::Kompetenz.hi;
 
     // Draws the competence 1..15, takes the surname "NA%0.6d" and the first
     // name "VN%0.6d", then draws the birth date (31 to 50 years before
@@ -21,9 +22,9 @@ public:
     CManager();
 
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, personalfeld::Vorname); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, personalfeld::Nachname); }
     const CDatum& GeburtsDatum() const { return geburtsDatum_; }
     bool GeburtsDatum(const CDatum& v) { geburtsDatum_ = v; return true; }
     int Kompetenz() const { return kompetenz_; }

@@ -14,13 +14,13 @@ CNSchiri::CNSchiri() : CV3Object("CNSchiri") {
 }
 
 bool CNSchiri::Kompetenz(int v) {
-    if (v < 0 || v > kMaxKompetenz) return false;
+    if (!personalfeld::SchiriKompetenz.Erlaubt(v)) return false;
     kompetenz_ = uint8_t(v);
     return true;
 }
 
 bool CNSchiri::Haerte(int v) {
-    if (v < 0 || v > kMaxHaerte) return false;
+    if (!personalfeld::Haerte.Erlaubt(v)) return false;
     haerte_ = uint8_t(v);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/PersonalFelder.h"
 #include "records/RecordText.h"
 #include "records/V3Object.h"
 
@@ -22,16 +23,16 @@ enum SchiriEigenschaft : int32_t {
 
 class CNSchiri : public CV3Object {
 public:
-    static constexpr int kMaxKompetenz = 10;
-    static constexpr int kMaxHaerte = 10;
+    static constexpr int kMaxKompetenz = personalfeld::SchiriKompetenz.hi;
+    static constexpr int kMaxHaerte = personalfeld::Haerte.hi;
 
     // First name "VN%0.6d", surname "NA%0.6d", then the competence 1..10 drawn.
     CNSchiri();
 
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, personalfeld::SchiriVorname); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, personalfeld::SchiriNachname); }
     int Kompetenz() const { return kompetenz_; }
     bool Kompetenz(int v);  // 0..10
     int Haerte() const { return haerte_; }

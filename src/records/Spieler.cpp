@@ -5,6 +5,7 @@
 
 #include "base/AppState.h"
 #include "records/RecordText.h"
+#include "records/SpielerFelder.h"
 #include "records/TrimWhite.h"
 #include "records/V3File.h"
 #include "records/ValueRange.h"
@@ -66,10 +67,6 @@ uint8_t AlterAus(int year, int month) {
     return uint8_t(a);
 }
 
-bool SetText(std::string& field, const std::string& text, size_t maxLength) {
-    return text.size() <= maxLength && SetRecordText(field, text);
-}
-
 }  // namespace
 
 CSpieler::CSpieler() : CV3Object("CSpieler") {
@@ -111,7 +108,7 @@ CSpieler::CSpieler() : CV3Object("CSpieler") {
     }
     if (hautfarbe_ == 1 || hautfarbe_ == 2) haarfarbe_ = 4;
 
-    staerke_ = uint8_t(RandomBelow(12) + 1);
+    staerke_ = uint8_t(RandomBelow(spielerfeld::Staerke.hi - spielerfeld::Staerke.lo + 1) + spielerfeld::Staerke.lo);
     talent_ = TalentAus(staerke_, alter_);
 
     nationalitaet_ = (land >= 0 && land < kLaenderSlots) ? uint8_t(app.NationNummer[size_t(land)] & 0x7F) : 0;
@@ -143,14 +140,14 @@ bool CSpieler::operator==(const CSpieler& o) const {
 }
 
 bool CSpieler::Nachname(const std::string& text) {
-    return SetText(nachname_, text, kMaxNachname);
+    return SetIn(nachname_, text, spielerfeld::Nachname);
 }
 bool CSpieler::Vorname(const std::string& text) {
-    return SetText(vorname_, text, kMaxVorname);
+    return SetIn(vorname_, text, spielerfeld::Vorname);
 }
 
 bool CSpieler::Kuenstlername(const std::string& text) {
-    if (!SetText(kuenstlername_, text, kMaxKuenstlername)) return false;
+    if (!SetIn(kuenstlername_, text, spielerfeld::Kuenstlername)) return false;
     hatKuenstlername_ = text.empty() ? 0 : 1;
     return true;
 }
@@ -169,10 +166,10 @@ bool CSpieler::Reserviert4(int32_t v) {
 }
 
 bool CSpieler::Hautfarbe(int v) {
-    return SetIn(hautfarbe_, v, 0, 3);
+    return SetIn(hautfarbe_, v, spielerfeld::Hautfarbe);
 }
 bool CSpieler::Haarfarbe(int v) {
-    return SetIn(haarfarbe_, v, 0, 6);
+    return SetIn(haarfarbe_, v, spielerfeld::Haarfarbe);
 }
 
 int CSpieler::Alter() {
@@ -185,14 +182,14 @@ bool CSpieler::Alter(int v) {
     return SetIn(alter_, v, 0, 255);
 }
 bool CSpieler::Staerke(int v) {
-    return SetIn(staerke_, v, 1, 12);
+    return SetIn(staerke_, v, spielerfeld::Staerke);
 }
 bool CSpieler::Nationalitaet(int v) {
     return SetIn(nationalitaet_, v, 0, 255);
 }
 
 bool CSpieler::NationNumber(int v) {
-    if (!InRange(v, 0, 0x7F)) return false;
+    if (!spielerfeld::Nation.Erlaubt(v)) return false;
     nationalitaet_ = uint8_t((nationalitaet_ & kFussballinlaenderBit) | v);
     return true;
 }
@@ -203,18 +200,18 @@ bool CSpieler::Fussballinlaender(bool on) {
 }
 
 bool CSpieler::Hauptposition(int v) {
-    return SetIn(hauptposition_, v, 1, 10);
+    return SetIn(hauptposition_, v, spielerfeld::Hauptposition);
 }
 
 bool CSpieler::Nebenposition1(int v) {
-    return v == 0 ? SetIn(nebenposition1_, v, 0, 0) : SetIn(nebenposition1_, v, 2, 10);
+    return v != kKeeperPosition && SetIn(nebenposition1_, v, spielerfeld::Nebenposition1);
 }
 bool CSpieler::Nebenposition2(int v) {
-    return v == 0 ? SetIn(nebenposition2_, v, 0, 0) : SetIn(nebenposition2_, v, 2, 10);
+    return v != kKeeperPosition && SetIn(nebenposition2_, v, spielerfeld::Nebenposition2);
 }
 
 bool CSpieler::Fuss(int v) {
-    return SetIn(fuss_, v, 1, 3);
+    return SetIn(fuss_, v, spielerfeld::Fuss);
 }
 
 int CSpieler::Faehigkeit(int n) const {
@@ -276,16 +273,16 @@ bool CSpieler::CharakterAll(int32_t mask) {
 }
 
 bool CSpieler::Talent(int v) {
-    return SetIn(talent_, v, 1, 5);
+    return SetIn(talent_, v, spielerfeld::Talent);
 }
 bool CSpieler::Verletzung(int v) {
-    return SetIn(verletzung_, v, 1, 7);
+    return SetIn(verletzung_, v, spielerfeld::Verletzung);
 }
 bool CSpieler::Publikum(int v) {
-    return SetIn(publikum_, v, 1, 3);
+    return SetIn(publikum_, v, spielerfeld::Publikum);
 }
 bool CSpieler::Konstanz(int v) {
-    return SetIn(konstanz_, v, 0, 10);
+    return SetIn(konstanz_, v, spielerfeld::Konstanz);
 }
 
 bool CSpieler::GeburtsDatum(int day, int month, int year) {
@@ -304,7 +301,7 @@ bool CSpieler::Nationalitaet2(int v, std::span<const std::string> nationNames) {
 }
 
 bool CSpieler::NationalSpieler(int v) {
-    return SetIn(nationalSpieler_, v, 0, 8);
+    return SetIn(nationalSpieler_, v, spielerfeld::NationalSpieler);
 }
 
 int CSpieler::BesterSpieler() const {
@@ -328,10 +325,10 @@ bool CSpieler::BesterHauptposition(int v) {
 }
 
 bool CSpieler::Kapitaen(int v) {
-    return SetIn(kapitaen_, v, 0, 1);
+    return SetIn(kapitaen_, v, spielerfeld::Kapitaen);
 }
 bool CSpieler::RueckenNummer(int v) {
-    return SetIn(rueckenNummer_, v, 0, 99);
+    return SetIn(rueckenNummer_, v, spielerfeld::RueckenNummer);
 }
 
 bool CSpieler::SetBartTyp(int bit, bool on) {
@@ -342,13 +339,13 @@ bool CSpieler::SetBartTyp(int bit, bool on) {
 }
 
 bool CSpieler::SetBart(int bits) {
-    if (bits < 0 || (bits & ~0xF) != 0) return false;
+    if (!spielerfeld::Bart.Erlaubt(bits)) return false;
     bartHaarTyp_ = (bartHaarTyp_ & 0xFFFF0000u) | uint32_t(bits);
     return true;
 }
 
 bool CSpieler::SetHaarTyp(int v) {
-    if (!InRange(v, 0, 3)) return false;
+    if (!spielerfeld::HaarTyp.Erlaubt(v)) return false;
     bartHaarTyp_ = (bartHaarTyp_ & 0xFFFFu) | (uint32_t(v) << 16);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/Datum.h"
+#include "records/SpielerFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -20,9 +21,9 @@ public:
     // Bit 7 of the nationality byte: the player counts as a domestic player.
     static constexpr int kFussballinlaenderBit = 0x80;
 
-    static constexpr size_t kMaxNachname = 16;
-    static constexpr size_t kMaxVorname = 13;
-    static constexpr size_t kMaxKuenstlername = 30;
+    static constexpr size_t kMaxNachname = spielerfeld::Nachname.maxLen;
+    static constexpr size_t kMaxVorname = spielerfeld::Vorname.maxLen;
+    static constexpr size_t kMaxKuenstlername = spielerfeld::Kuenstlername.maxLen;
 
     // A new player: placeholder names and random birth date, looks, strength
     // and so on, drawn from App().random for the season start year and the
@@ -38,8 +39,9 @@ public:
     // (where the record came from) is not compared.
     bool operator==(const CSpieler& other) const;
 
-    // Texts. A setter refuses text longer than its limit or text with a line
-    // break (which would split the stored line) and then keeps the old text.
+    // Texts. A setter refuses text its declaration (SpielerFelder.h) refuses:
+    // too short or too long without the blanks at both ends, or with a line
+    // break (which would split the stored line); it then keeps the old text.
     const std::string& Nachname() const { return nachname_; }
     bool Nachname(const std::string& text);
     const std::string& Vorname() const { return vorname_; }
@@ -72,7 +74,7 @@ public:
     bool Alter(int v);  // 0..255
 
     int Staerke() const { return staerke_; }
-    bool Staerke(int v);  // 1..12
+    bool Staerke(int v);  // spielerfeld::Staerke
 
     // The whole nationality byte: nation number in bits 0..6, bit 7 Fussballinlaender.
     int Nationalitaet() const { return nationalitaet_; }
@@ -136,7 +138,7 @@ public:
     bool Nationalitaet2(int v, std::span<const std::string> nationNames);
 
     int NationalSpieler() const { return nationalSpieler_; }
-    bool NationalSpieler(int v);  // 0..8
+    bool NationalSpieler(int v);  // 0..7
 
     // 1 when the record was read from a file.
     int Geladen() const { return geladen_; }
@@ -159,7 +161,7 @@ public:
     int Kapitaen() const { return kapitaen_; }
     bool Kapitaen(int v);  // 0..1
     int RueckenNummer() const { return rueckenNummer_; }
-    bool RueckenNummer(int v);  // 0..99
+    bool RueckenNummer(int v);  // 0 (none)..99
 
     // Looks: beard bits in the low 16 bits, hair style in the high 16 bits.
     bool SetBartTyp(int bit, bool on);  // bit 0..3

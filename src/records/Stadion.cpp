@@ -1,6 +1,7 @@
 #include "records/Stadion.h"
 
 #include "records/RecordText.h"
+#include "records/StadionFelder.h"
 #include "records/TrimWhite.h"
 #include "records/V3File.h"
 #include "records/V3Object.h"
@@ -29,11 +30,11 @@ CStadion::CStadion() {
 }
 
 bool CStadion::Name(const std::string& v) {
-    return v.size() >= 2 && v.size() <= 28 && SetRecordText(name_, v);
+    return SetIn(name_, v, stadionfeld::Name);
 }
 
 bool CStadion::Ort(const std::string& v) {
-    return v.size() >= 2 && v.size() <= 20 && SetRecordText(ort_, v);
+    return SetIn(ort_, v, stadionfeld::Ort);
 }
 
 int32_t CStadion::Stehplaetze(int s) const { return ValidStand(s) ? stehplaetze_[s] : 0; }
@@ -45,25 +46,25 @@ int32_t CStadion::Zustand(int s) const { return ValidStand(s) ? zustand_[s] : 0;
 uint8_t CStadion::WaermeStrahler(int s) const { return ValidStand(s) ? waermeStrahler_[s] : 0; }
 
 bool CStadion::Stehplaetze(int s, int32_t v) {
-    if (!ValidStand(s) || v < 0) return false;
+    if (!ValidStand(s) || !stadionfeld::Stehplaetze.Erlaubt(v)) return false;
     stehplaetze_[s] = v;
     return true;
 }
 
 bool CStadion::Sitzplaetze(int s, int32_t v) {
-    if (!ValidStand(s) || v < 0) return false;
+    if (!ValidStand(s) || !stadionfeld::Sitzplaetze.Erlaubt(v)) return false;
     sitzplaetze_[s] = v;
     return true;
 }
 
 bool CStadion::Logen(int s, int32_t v) {
-    if (!ValidStand(s) || v < 0) return false;
+    if (!ValidStand(s) || !stadionfeld::Logen.Erlaubt(v)) return false;
     logen_[s] = v;
     return true;
 }
 
 bool CStadion::Dach(int s, int32_t v) {
-    if (!ValidStand(s)) return false;
+    if (!ValidStand(s) || !stadionfeld::Dach.Erlaubt(v)) return false;
     dach_[s] = v;
     return true;
 }
@@ -75,31 +76,31 @@ bool CStadion::LaufBahn(int i, int32_t v) {
 }
 
 bool CStadion::Zustand(int s, int32_t v) {
-    if (!ValidStand(s) || v < kZustandNeu || v > kZustandVerfallen) return false;
+    if (!ValidStand(s) || !stadionfeld::Zustand.Erlaubt(v)) return false;
     zustand_[s] = v;
     return true;
 }
 
 bool CStadion::WaermeStrahler(int s, int v) {
-    if (!ValidStand(s) || v < 0 || v > 1) return false;
+    if (!ValidStand(s) || !stadionfeld::WaermeStrahler.Erlaubt(v)) return false;
     waermeStrahler_[s] = uint8_t(v);
     return true;
 }
 
 bool CStadion::Anzeigetafel(int32_t v) {
-    if (v < TafelKeine || v > TafelVideowand) return false;
+    if (!stadionfeld::Anzeigetafel.Erlaubt(v)) return false;
     anzeigetafel_ = v;
     return true;
 }
 
 bool CStadion::HeimTribuene(int32_t v) {
-    if (!ValidStand(v)) return false;
+    if (!stadionfeld::HeimTribuene.Erlaubt(v)) return false;
     heimTribuene_ = v;
     return true;
 }
 
 bool CStadion::GaesteTribuene(int32_t v) {
-    if (!ValidStand(v)) return false;
+    if (!stadionfeld::GaesteTribuene.Erlaubt(v)) return false;
     gaesteTribuene_ = v;
     return true;
 }

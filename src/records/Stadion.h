@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/StadionFelder.h"
+
 namespace v3 {
 
 class CV3File;
@@ -36,19 +38,19 @@ public:
     void CopyDataFrom(const CStadion& other) { *this = other; }
 
     const std::string& Name() const { return name_; }
-    bool Name(const std::string& v);  // 2..28 characters
+    bool Name(const std::string& v);  // 2..27 characters without outer blanks
     const std::string& Ort() const { return ort_; }
-    bool Ort(const std::string& v);  // 2..20 characters
+    bool Ort(const std::string& v);  // 2..20 characters without outer blanks
 
     // Per-stand values; an index outside 0..3 reads 0 and is refused by the setters.
     int32_t Stehplaetze(int stand) const;
-    bool Stehplaetze(int stand, int32_t v);  // v >= 0
+    bool Stehplaetze(int stand, int32_t v);  // 0..40000
     int32_t Sitzplaetze(int stand) const;
-    bool Sitzplaetze(int stand, int32_t v);  // v >= 0
+    bool Sitzplaetze(int stand, int32_t v);  // 0..40000
     int32_t Logen(int stand) const;
-    bool Logen(int stand, int32_t v);  // v >= 0
+    bool Logen(int stand, int32_t v);  // 0..40000
     int32_t Dach(int stand) const;
-    bool Dach(int stand, int32_t v);
+    bool Dach(int stand, int32_t v);  // 0/1
     int32_t LaufBahn(int index) const;
     bool LaufBahn(int index, int32_t v);
     int32_t Zustand(int stand) const;
@@ -63,7 +65,7 @@ public:
     int32_t GaesteTribuene() const { return gaesteTribuene_; }
     bool GaesteTribuene(int32_t v);  // 0..3
 
-    // Flags stored as given.
+    // Flags stored as given (the editor keeps a stored value other than 1 while its box stays ticked).
     int32_t Rasenheizung() const { return rasenheizung_; }
     bool Rasenheizung(int32_t v) { rasenheizung_ = v; return true; }
     int32_t Flutlicht() const { return flutlicht_; }

@@ -18,7 +18,7 @@ CTWTrainer::CTWTrainer() : CV3Object("CTWTrainer") {
 }
 
 bool CTWTrainer::Kompetenz(int v) {
-    if (v < 0 || v > kMaxKompetenz) return false;
+    if (!personalfeld::Kompetenz.Erlaubt(v)) return false;
     kompetenz_ = uint8_t(v);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/PersonalFelder.h"
 #include "records/Datum.h"
 #include "records/RecordText.h"
 #include "records/V3Object.h"
@@ -13,16 +14,16 @@ class CV3File;
 
 class CTWTrainer : public CV3Object {
 public:
-    static constexpr int kMaxKompetenz = 15;
+    static constexpr int kMaxKompetenz = personalfeld::Kompetenz.hi;
 
     // Draws the birth date (31 to 50 years before App().Saisonstartjahr) and the
     // competence 1..15, then takes the surname "NA%0.6d" and the first name "VN%0.6d".
     CTWTrainer();
 
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, personalfeld::Vorname); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, personalfeld::Nachname); }
     int Kompetenz() const { return kompetenz_; }
     bool Kompetenz(int v);  // 0..15
     int Alter() const { return alter_; }

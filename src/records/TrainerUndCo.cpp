@@ -18,13 +18,13 @@ CTrainerUndCo::CTrainerUndCo() : CV3Object("CTrainerUndCo") {
 }
 
 bool CTrainerUndCo::Kompetenz(int v) {
-    if (v < 0 || v > kMaxKompetenz) return false;
+    if (!personalfeld::Kompetenz.Erlaubt(v)) return false;
     kompetenz_ = uint8_t(v);
     return true;
 }
 
 bool CTrainerUndCo::Ruf(int v) {
-    if (v < 0 || v >= kRufAnzahl) return false;
+    if (!personalfeld::Ruf.Erlaubt(v)) return false;
     ruf_ = uint8_t(v);
     return true;
 }

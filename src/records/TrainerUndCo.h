@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/PersonalFelder.h"
 #include "records/Datum.h"
 #include "records/RecordText.h"
 #include "records/V3Object.h"
@@ -15,8 +16,8 @@ class CTrainerUndCo : public CV3Object {
 public:
     // Coach types 0..6: "Kumpeltyp", "lustiger Geselle", "Motivationskünstler",
     // "PR-Mann", "Schleifer", "Wissenschaftler", "keiner".
-    static constexpr int kRufAnzahl = 7;
-    static constexpr int kMaxKompetenz = 15;
+    static constexpr int kRufAnzahl = personalfeld::Ruf.hi + 1;
+    static constexpr int kMaxKompetenz = personalfeld::Kompetenz.hi;
 
     // Draws the birth date (31 to 50 years before the season start year
     // App().Saisonstartjahr) and the competence 1..15, then takes the surname
@@ -24,9 +25,9 @@ public:
     CTrainerUndCo();
 
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, personalfeld::Vorname); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, personalfeld::Nachname); }
     const CDatum& GeburtsDatum() const { return geburtsDatum_; }
     bool GeburtsDatum(const CDatum& v) { geburtsDatum_ = v; return true; }
     int Kompetenz() const { return kompetenz_; }

@@ -11,15 +11,11 @@
 #include "records/V3File.h"
 #include "records/ValueRange.h"
 #include "records/ValueReader.h"
+#include "records/VereinFelder.h"
 
 namespace v3 {
 
 namespace {
-
-// A text of minLen..maxLen bytes on one line replaces field.
-bool SetText(std::string& field, const std::string& text, size_t minLen, size_t maxLen) {
-    return text.size() >= minLen && text.size() <= maxLen && SetRecordText(field, text);
-}
 
 // A random date in the given year, month and day drawn after the year.
 CDatum DrawDate(int yearBase, int yearSpan) {
@@ -106,25 +102,27 @@ bool CVerein::operator==(const CVerein& o) const {
                       [](const auto& x, const auto& y) { return x && y ? *x == *y : !x && !y; });
 }
 
-bool CVerein::Name(const std::string& text) { return SetText(w_.name, text, 3, 19); }
-bool CVerein::Fanbezeichnung(const std::string& text) { return SetText(w_.fanbezeichnung, text, 0, 49); }
-bool CVerein::Anfeuerung(const std::string& text) { return SetText(w_.anfeuerung, text, 0, 49); }
-bool CVerein::Kuerzel(const std::string& text) { return SetText(w_.kuerzel, text, 0, 3); }
+bool CVerein::Name(const std::string& text) { return SetIn(w_.name, text, vereinfeld::Name); }
+bool CVerein::Fanbezeichnung(const std::string& text) {
+    return SetIn(w_.fanbezeichnung, text, vereinfeld::Fanbezeichnung);
+}
+bool CVerein::Anfeuerung(const std::string& text) { return SetIn(w_.anfeuerung, text, vereinfeld::Anfeuerung); }
+bool CVerein::Kuerzel(const std::string& text) { return SetIn(w_.kuerzel, text, vereinfeld::Kuerzel); }
 
 bool CVerein::Praesidentname(const std::string& text) {
-    if (SetText(w_.praesidentname, text, 2, 28)) return true;
+    if (SetIn(w_.praesidentname, text, vereinfeld::Praesidentname)) return true;
     SetError("Die Länge des Namens des Vereinspräsidenten ist nicht korrekt!");
     return false;
 }
 
 bool CVerein::PraesidentVorname(const std::string& text) {
-    if (SetText(w_.praesidentVorname, text, 2, 28)) return true;
+    if (SetIn(w_.praesidentVorname, text, vereinfeld::PraesidentVorname)) return true;
     SetError("Die Länge des Vornamens des Vereinspräsidenten ist nicht korrekt!");
     return false;
 }
 
-bool CVerein::Artikel(int v) { return SetIn(w_.artikel, v, 0, 2); }
-bool CVerein::SatzBau(int v) { return SetIn(w_.satzBau, v, 0, 3); }
+bool CVerein::Artikel(int v) { return SetIn(w_.artikel, v, vereinfeld::Artikel); }
+bool CVerein::SatzBau(int v) { return SetIn(w_.satzBau, v, vereinfeld::SatzBau); }
 
 bool CVerein::Trainer(const CTrainerUndCo& record) {
     w_.trainer = record;
@@ -142,13 +140,13 @@ bool CVerein::TrikotSatz(int set, const TRIKOTSATZ& kit) {
     return true;
 }
 
-bool CVerein::Guthaben(int32_t v) { return w_.guthaben = v, true; }
-bool CVerein::Fanaufkommen(int v) { return SetIn(w_.fanaufkommen, v, 0, 7); }
-bool CVerein::FanArt(int v) { return SetIn(w_.fanArt, v, 0, 8); }
-bool CVerein::FanFreundschaft(int v) { return SetIn(w_.fanFreundschaft, v, 0, 255); }
-bool CVerein::ErzRivale(int v) { return SetIn(w_.erzRivale, v, 0, 255); }
-bool CVerein::Vorstand(int v) { return SetIn(w_.vorstand, v, 0, 5); }
-bool CVerein::Pokalmannschaft(int v) { return SetIn(w_.pokalmannschaft, v, 0, 1); }
+bool CVerein::Guthaben(int32_t v) { return SetIn(w_.guthaben, v, vereinfeld::Guthaben); }
+bool CVerein::Fanaufkommen(int v) { return SetIn(w_.fanaufkommen, v, vereinfeld::Fanaufkommen); }
+bool CVerein::FanArt(int v) { return SetIn(w_.fanArt, v, vereinfeld::FanArt); }
+bool CVerein::FanFreundschaft(int v) { return SetIn(w_.fanFreundschaft, v, vereinfeld::FanFreundschaft); }
+bool CVerein::ErzRivale(int v) { return SetIn(w_.erzRivale, v, vereinfeld::ErzRivale); }
+bool CVerein::Vorstand(int v) { return SetIn(w_.vorstand, v, vereinfeld::Vorstand); }
+bool CVerein::Pokalmannschaft(int v) { return SetIn(w_.pokalmannschaft, v, vereinfeld::Pokalmannschaft); }
 
 bool CVerein::Status(int32_t v) { return w_.status = v, true; }
 bool CVerein::XKoord(int32_t v) { return w_.xKoord = v, true; }
@@ -169,7 +167,7 @@ bool CVerein::ReserviertBlock(int i, int32_t v) {
     return true;
 }
 
-bool CVerein::Opposition(int v) { return SetIn(w_.opposition, v, 0, 6); }
+bool CVerein::Opposition(int v) { return SetIn(w_.opposition, v, vereinfeld::Opposition); }
 
 bool CVerein::Amateurabteilung(int n, int vereinsAnzahl) {
     // 0 removes the link; it is never taken for the club's own number, which
@@ -189,15 +187,15 @@ bool CVerein::Amateurabteilung(int n, int vereinsAnzahl) {
 
 bool CVerein::Profiabteilung(int n, int vereinsAnzahl) { return SetIn(w_.profiabteilung, n, 0, vereinsAnzahl); }
 
-bool CVerein::FinanzKraft(int v) { return SetIn(w_.finanzKraft, v, 0, 7); }
-bool CVerein::MaxFanAufkommen(int v) { return SetIn(w_.maxFanAufkommen, v, 0, 7); }
-bool CVerein::Hooligans(int v) { return SetIn(w_.hooligans, v, 0, 3); }
-bool CVerein::Medienstadt(int v) { return SetIn(w_.medienstadt, v, 0, 1); }
+bool CVerein::FinanzKraft(int v) { return SetIn(w_.finanzKraft, v, vereinfeld::FinanzKraft); }
+bool CVerein::MaxFanAufkommen(int v) { return SetIn(w_.maxFanAufkommen, v, vereinfeld::MaxFanAufkommen); }
+bool CVerein::Hooligans(int v) { return SetIn(w_.hooligans, v, vereinfeld::Hooligans); }
+bool CVerein::Medienstadt(int v) { return SetIn(w_.medienstadt, v, vereinfeld::Medienstadt); }
 
-bool CVerein::ErzielteTore(int32_t v) { return w_.erzielteTore = v, true; }
-bool CVerein::KassierteTore(int32_t v) { return w_.kassierteTore = v, true; }
-bool CVerein::Spiele(int32_t v) { return w_.spiele = v, true; }
-bool CVerein::Punkte(int32_t v) { return w_.punkte = v, true; }
+bool CVerein::ErzielteTore(int32_t v) { return SetIn(w_.erzielteTore, v, vereinfeld::ErzielteTore); }
+bool CVerein::KassierteTore(int32_t v) { return SetIn(w_.kassierteTore, v, vereinfeld::KassierteTore); }
+bool CVerein::Spiele(int32_t v) { return SetIn(w_.spiele, v, vereinfeld::Spiele); }
+bool CVerein::Punkte(int32_t v) { return SetIn(w_.punkte, v, vereinfeld::Punkte); }
 
 bool CVerein::PraesidentDatum(const CDatum& date) {
     w_.praesidentDatum = date;
@@ -213,15 +211,15 @@ bool CVerein::GruendungsDatum(const CDatum& date) {
 
 bool CVerein::AktienGesellschaft(int v) {
     if (v != 0 && w_.amateurabteilung != 0) return false;
-    return SetIn(w_.aktienGesellschaft, v, 0, 1);
+    return SetIn(w_.aktienGesellschaft, v, vereinfeld::AktienGesellschaft);
 }
 
-bool CVerein::MeisterTitel(int v) { return SetIn(w_.meisterTitel, v, 0, 99); }
-bool CVerein::PokalSiege(int v) { return SetIn(w_.pokalSiege, v, 0, 99); }
-bool CVerein::LigapokalSiege(int v) { return SetIn(w_.ligapokalSiege, v, 0, 99); }
-bool CVerein::UEFASiege(int v) { return SetIn(w_.uefaSiege, v, 0, 99); }
-bool CVerein::ChampionsLeagueSiege(int v) { return SetIn(w_.championsLeagueSiege, v, 0, 99); }
-bool CVerein::WeltpokalSiege(int v) { return SetIn(w_.weltpokalSiege, v, 0, 99); }
+bool CVerein::MeisterTitel(int v) { return SetIn(w_.meisterTitel, v, vereinfeld::MeisterTitel); }
+bool CVerein::PokalSiege(int v) { return SetIn(w_.pokalSiege, v, vereinfeld::PokalSiege); }
+bool CVerein::LigapokalSiege(int v) { return SetIn(w_.ligapokalSiege, v, vereinfeld::LigapokalSiege); }
+bool CVerein::UEFASiege(int v) { return SetIn(w_.uefaSiege, v, vereinfeld::UEFASiege); }
+bool CVerein::ChampionsLeagueSiege(int v) { return SetIn(w_.championsLeagueSiege, v, vereinfeld::ChampionsLeagueSiege); }
+bool CVerein::WeltpokalSiege(int v) { return SetIn(w_.weltpokalSiege, v, vereinfeld::WeltpokalSiege); }
 
 bool CVerein::RegionalLiga(int v) {
     if (v != 2 && v != 5) return false;

@@ -179,7 +179,7 @@ TEST_F(PredecessorRecordsTest, OlderVariantPlayerAsTheFileHoldsIt) {
     Oeffne(f, "alt.sav");
     EXPECT_EQ(state->GeleseneFileID, 0);
     ASSERT_TRUE(s.Laden(f));
-    EXPECT_EQ(s.Nachname(), "Meier-Schulze-Ha");
+    EXPECT_EQ(s.Nachname(), "Meier-Schulze-H");
     EXPECT_EQ(s.NationNumber(), 28);
     EXPECT_EQ(s.Hauptposition(), 10);
     EXPECT_EQ(s.Nebenposition2(), 9);

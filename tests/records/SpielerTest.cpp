@@ -117,7 +117,7 @@ CSpieler FullPlayer() {
     EXPECT_TRUE(p.Publikum(3));
     EXPECT_TRUE(p.Konstanz(10));
     EXPECT_TRUE(p.Nationalitaet2(116, NationNames()));
-    EXPECT_TRUE(p.NationalSpieler(8));
+    EXPECT_TRUE(p.NationalSpieler(7));
     EXPECT_TRUE(p.BesterSpieler(16));
     EXPECT_TRUE(p.BesterHauptposition(10));
     EXPECT_TRUE(p.Kapitaen(1));
@@ -159,7 +159,7 @@ const std::vector<std::string> kFullPlayerSection = {
     "29.02.1976",   // 22 GeburtsDatum
     "10",           // 23 Konstanz
     "116",          // 24 Nationalitaet2
-    "8",            // 25 NationalSpieler
+    "7",            // 25 NationalSpieler
     "65536",        // 26 BesterSpieler mask: bit 16
     "10",           // 27 BesterHauptposition
     "1",            // 28 Kapitaen
@@ -560,7 +560,7 @@ TEST_F(SpielerTest, RangeSettersAcceptTheirBoundsAndKeepTheOldValueOtherwise) {
         {"Konstanz", [](CSpieler& p, int v) { return p.Konstanz(v); },
          [](const CSpieler& p) { return p.Konstanz(); }, 0, 10},
         {"NationalSpieler", [](CSpieler& p, int v) { return p.NationalSpieler(v); },
-         [](const CSpieler& p) { return p.NationalSpieler(); }, 0, 8},
+         [](const CSpieler& p) { return p.NationalSpieler(); }, 0, 7},
         {"Kapitaen", [](CSpieler& p, int v) { return p.Kapitaen(v); },
          [](const CSpieler& p) { return p.Kapitaen(); }, 0, 1},
         {"RueckenNummer", [](CSpieler& p, int v) { return p.RueckenNummer(v); },
@@ -620,20 +620,22 @@ TEST_F(SpielerTest, NationalityParts) {
 
 TEST_F(SpielerTest, TextSettersRespectTheirLengthsAndTheNicknameFlag) {
     CSpieler p;
-    EXPECT_TRUE(p.Nachname(std::string(16, 'a')));
-    EXPECT_FALSE(p.Nachname(std::string(17, 'b')));
-    EXPECT_EQ(p.Nachname(), std::string(16, 'a'));
-    EXPECT_TRUE(p.Vorname(std::string(13, 'c')));
-    EXPECT_FALSE(p.Vorname(std::string(14, 'd')));
-    EXPECT_EQ(p.Vorname(), std::string(13, 'c'));
+    EXPECT_TRUE(p.Nachname(std::string(15, 'a')));
+    EXPECT_FALSE(p.Nachname(std::string(16, 'b')));
+    EXPECT_EQ(p.Nachname(), std::string(15, 'a'));
+    EXPECT_TRUE(p.Vorname(std::string(12, 'c')));
+    EXPECT_FALSE(p.Vorname(std::string(13, 'd')));
+    EXPECT_EQ(p.Vorname(), std::string(12, 'c'));
+    // Blanks around a name do not count.
+    EXPECT_TRUE(p.Vorname(" " + std::string(12, 'e') + " "));
     // Umlauts count as one character each.
     EXPECT_TRUE(p.Nachname(Cp("Müller-Lüdenscheid")) == false);
     EXPECT_TRUE(p.Nachname(Cp("Müller-Lüdensch")));
 
-    EXPECT_TRUE(p.Kuenstlername(std::string(30, 'k')));
+    EXPECT_TRUE(p.Kuenstlername(std::string(24, 'k')));
     EXPECT_EQ(p.HatKuenstlername(), 1);
-    EXPECT_FALSE(p.Kuenstlername(std::string(31, 'k')));
-    EXPECT_EQ(p.Kuenstlername(), std::string(30, 'k'));
+    EXPECT_FALSE(p.Kuenstlername(std::string(25, 'k')));
+    EXPECT_EQ(p.Kuenstlername(), std::string(24, 'k'));
     EXPECT_TRUE(p.Kuenstlername(""));
     EXPECT_EQ(p.HatKuenstlername(), 0);
 

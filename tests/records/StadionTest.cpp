@@ -211,7 +211,7 @@ TEST(Stadion, SetterLimits) {
     const CStadion start;
     std::vector<SetterCase<CStadion>> cases;
     v3test::AddLengthRange(cases, "Name", [](CStadion& s, const std::string& v) { return s.Name(v); },
-                           [](const CStadion& s) { return s.Name(); }, 2, 28);
+                           [](const CStadion& s) { return s.Name(); }, 2, 27);
     v3test::AddLengthRange(cases, "Ort", [](CStadion& s, const std::string& v) { return s.Ort(v); },
                            [](const CStadion& s) { return s.Ort(); }, 2, 20);
     v3test::AddRange(cases, "HeimTribuene", [](CStadion& s, int v) { return s.HeimTribuene(v); },
@@ -226,7 +226,7 @@ TEST(Stadion, SetterLimits) {
                          [t](const CStadion& s) { return s.Zustand(t); }, 1, 7);
         v3test::AddRange(cases, "WaermeStrahler" + st, [t](CStadion& s, int v) { return s.WaermeStrahler(t, v); },
                          [t](const CStadion& s) { return s.WaermeStrahler(t); }, 0, 1);
-        // Place counts: no upper limit in the record (the stadium editor keeps its own).
+        // Place counts: 0..40000 of each kind (the stand's capacity is a rule across them).
         using PlaceSet = bool (CStadion::*)(int, int32_t);
         using PlaceGet = int32_t (CStadion::*)(int) const;
         const struct {

@@ -127,7 +127,7 @@ protected:
         EXPECT_TRUE(c->TrikotSatz(1, TRIKOTSATZ{12, 1, 1, 2, 5, 0}));
         EXPECT_TRUE(c->Guthaben(-1500));
         EXPECT_TRUE(c->Fanaufkommen(5));
-        EXPECT_TRUE(c->FanArt(8));
+        EXPECT_TRUE(c->FanArt(7));
         EXPECT_TRUE(c->FanFreundschaft(7));
         EXPECT_TRUE(c->ErzRivale(9));
         EXPECT_TRUE(c->Vorstand(1));
@@ -138,7 +138,7 @@ protected:
         EXPECT_TRUE(c->Reserviert5(-7));
         EXPECT_TRUE(c->Opposition(6));
         EXPECT_TRUE(c->Profiabteilung(4, 20));
-        EXPECT_TRUE(c->FinanzKraft(7));
+        EXPECT_TRUE(c->FinanzKraft(6));
         EXPECT_TRUE(c->MaxFanAufkommen(6));
         EXPECT_TRUE(c->Hooligans(2));
         EXPECT_TRUE(c->Medienstadt(1));
@@ -374,7 +374,8 @@ TEST_F(VereinTest, SetterBoundaries) {
         {"Kuerzel 3", [&](CVerein& c) { return c.Kuerzel("ABC"); }, true, nullptr},
         {"Kuerzel 4", [&](CVerein& c) { return c.Kuerzel("ABCD"); }, false, nullptr},
         {"Praesidentname 1", [&](CVerein& c) { return c.Praesidentname("x"); }, false, kName},
-        {"Praesidentname 2", [&](CVerein& c) { return c.Praesidentname(s2); }, true, nullptr},
+        {"Praesidentname 2", [&](CVerein& c) { return c.Praesidentname(s2); }, false, kName},
+        {"Praesidentname 3", [&](CVerein& c) { return c.Praesidentname(s3); }, true, nullptr},
         {"Praesidentname 28", [&](CVerein& c) { return c.Praesidentname(s28); }, true, nullptr},
         {"Praesidentname 29", [&](CVerein& c) { return c.Praesidentname(s29); }, false, kName},
         {"PraesidentVorname 1", [&](CVerein& c) { return c.PraesidentVorname("x"); }, false, kVorname},

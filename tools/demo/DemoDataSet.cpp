@@ -30,6 +30,7 @@
 #include "records/Fangesang.h"
 #include "records/HalbzeitAnsprache.h"
 #include "records/ISchiri.h"
+#include "records/SpielerFelder.h"
 #include "records/IVerein.h"
 #include "records/Kleinigkeiten.h"
 #include "records/Land.h"
@@ -958,6 +959,27 @@ void Builder::Aussehen(CSpieler& s, int herkunft) {
     s.RandBartHaarTyp();
 }
 
+// What was drawn, cut to what the player pages hold: the first marked
+// abilities up to their limit, for a keeper only a keeper's properties, of a
+// pair that excludes each other the first, and at most two traits per group.
+void HaeltSpielerRegeln(CSpieler& s) {
+    int markiert = 0;
+    for (int n = 1; n <= kAbilityCount; ++n)
+        if (s.Faehigkeit(n) != 0 && ++markiert > spielerfeld::kMaxFaehigkeiten) s.Faehigkeit(n, 0);
+    if (s.Hauptposition() == kKeeperPosition)
+        for (int n = 1; n <= kPropertyCount; ++n)
+            if (!spielerfeld::TorwartEigenschaft(n)) s.Eigenschaft(n, 0);
+    for (int g = 0; g < 2; ++g) {
+        auto gesetzt = [&](int n) { return g == 0 ? s.Eigenschaft(n) : s.Charakter(n); };
+        auto loesche = [&](int n) { g == 0 ? s.Eigenschaft(n, 0) : s.Charakter(n, 0); };
+        for (auto [a, b] : spielerfeld::kAusschliessendePaare[g])
+            if (a != 0 && gesetzt(a) && gesetzt(b)) loesche(b);
+        int anzahl = 0;
+        for (int n = 1; n <= kTraitCount; ++n)
+            if (gesetzt(n) && ++anzahl > spielerfeld::kMaxEigenschaften) loesche(n);
+    }
+}
+
 std::unique_ptr<CSpieler> Builder::NeuerSpieler(int nation, int position, int alter, int staerke) {
     AppState& app = App();
     const int herkunft = HerkunftVonNation(nation);
@@ -966,13 +988,18 @@ std::unique_ptr<CSpieler> Builder::NeuerSpieler(int nation, int position, int al
     if (herkunft >= 0 && herkunft < kFesteLaender) app.AktuellesLand = herkunft;
     auto s = std::make_unique<CSpieler>();
     app.AktuellesLand = aktuell;
+    // Names drawn for any person, cut to what a player's names may hold.
+    auto spielerName = [this](int h) {
+        auto [vor, nach] = Person(h);
+        return std::pair(vor.substr(0, spielerfeld::Vorname.maxLen), nach.substr(0, spielerfeld::Nachname.maxLen));
+    };
     if (nation == 8 || nation == 101 || (nation == 51 && Chance(5))) {
         // Brazilian players tend to play under a nickname.
-        const auto [vor, nach] = Person(herkunft);
+        const auto [vor, nach] = spielerName(herkunft);
         Need(s->Vorname(vor) && s->Nachname(nach), "Spieler: Name");
         if (Chance(50)) Need(s->Kuenstlername(vor.size() > 4 ? vor.substr(0, 4) + "inho" : vor + "zinho"), "Kuenstlername");
     } else {
-        const auto [vor, nach] = Person(herkunft);
+        const auto [vor, nach] = spielerName(herkunft);
         Need(s->Vorname(vor) && s->Nachname(nach), "Spieler: Name " + vor + " " + nach);
     }
     Need(s->NationNumber(nation), "Spieler: Nation");
@@ -1017,6 +1044,7 @@ std::unique_ptr<CSpieler> Builder::NeuerSpieler(int nation, int position, int al
         const int gegen = c == 4 ? 5 : c == 5 ? 4 : 0;
         if (gegen == 0 || !s->Charakter(gegen)) Need(s->Charakter(c, 1), "Charakter");
     }
+    HaeltSpielerRegeln(*s);
     Need(s->Nationalitaet2(-1, nationenNamen_), "Nationalitaet2");
     if (Chance(3)) {
         const int zweite = AuslaendischeNation(std::max(0, NationNr(nation)));

@@ -52,6 +52,13 @@ QSpinBox* MakeSpin(QWidget* parent, int lo, int hi) {
     return s;
 }
 
+// A widget of a declared field carries the field's name.
+template <class W>
+W* Benannt(W* w, std::string_view name) {
+    w->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    return w;
+}
+
 template <size_t N>
 QGroupBox* MakeRadioGroup(QWidget* parent, const QString& title, const std::array<std::string_view, N>& texts,
                       int first, QButtonGroup*& group, int columns = 1) {
@@ -101,9 +108,9 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
         grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, col);
         grid->addWidget(w, row, col + 1);
     };
-    nachname_ = new QLineEdit(this);
-    vorname_ = new QLineEdit(this);
-    kuenstler_ = new QLineEdit(this);
+    nachname_ = Benannt(new QLineEdit(this), spielerfeld::Nachname.name);
+    vorname_ = Benannt(new QLineEdit(this), spielerfeld::Vorname.name);
+    kuenstler_ = Benannt(new QLineEdit(this), spielerfeld::Kuenstlername.name);
     nachname_->setMaxLength(int(PlayerData1Rules::kMaxNachname));
     vorname_->setMaxLength(int(PlayerData1Rules::kMaxVorname));
     kuenstler_->setMaxLength(int(PlayerData1Rules::kMaxKuenstlername));
@@ -126,22 +133,23 @@ CSpielerPersoenlicheDaten1Page::CSpielerPersoenlicheDaten1Page(QWidget* parent)
     alter_ = new QLabel(this);
     label("Alter", alter_);
     ++row;
-    staerke_ = MakeSpin(this, 1, 12);
+    staerke_ = Benannt(MakeSpin(this, spielerfeld::Staerke.lo, spielerfeld::Staerke.hi), spielerfeld::Staerke.name);
     label("St\xC3\xA4rke", staerke_);
     ++row;
-    talent_ = new QComboBox(this);
-    for (auto t : kTalentTexts) talent_->addItem(Qt8(t));
+    talent_ = Benannt(new QComboBox(this), spielerfeld::Talent.name);
+    for (auto t : spielerfeld::Talent.woerter) talent_->addItem(Qt8(t));
     label("Talent", talent_);
     ++row;
-    fuss_ = new QComboBox(this);
-    for (auto t : kFootTexts) fuss_->addItem(Qt8(t));
+    fuss_ = Benannt(new QComboBox(this), spielerfeld::Fuss.name);
+    for (auto t : spielerfeld::Fuss.woerter) fuss_->addItem(Qt8(t));
     label("Starker Fu\xC3\x9F", fuss_);
     ++row;
     nummer_ = new CShirtNumberSpin(this, [this](int d) {
         rules_.StepShirtNumber(d);
         Show();
     });
-    nummer_->setRange(1, 99);
+    nummer_->setRange(spielerfeld::RueckenNummerWahl.lo, spielerfeld::RueckenNummerWahl.hi);
+    Benannt(nummer_, spielerfeld::RueckenNummer.name);
     nummer_->setWrapping(true);
     nummerLabel_ = new QLabel("R\xC3\xBC" "ckennummer", this);
     grid->addWidget(nummerLabel_, row, 0);
@@ -553,8 +561,8 @@ CStaffPage::CStaffPage(bool trainer, QWidget* parent)
     outer->addWidget(box);
     outer->addStretch(1);
     auto* grid = new QGridLayout(box);
-    nachname_ = new QLineEdit(box);
-    vorname_ = new QLineEdit(box);
+    nachname_ = Benannt(new QLineEdit(box), personalfeld::Nachname.name);
+    vorname_ = Benannt(new QLineEdit(box), personalfeld::Vorname.name);
     nachname_->setMaxLength(int(StaffPageRules::kMaxName));
     vorname_->setMaxLength(int(StaffPageRules::kMaxName));
     grid->addWidget(new QLabel("Name", box), 0, 0);
@@ -573,11 +581,12 @@ CStaffPage::CStaffPage(bool trainer, QWidget* parent)
     alter_ = new QLabel(box);
     grid->addWidget(new QLabel("Alter", box), 3, 0);
     grid->addWidget(alter_, 3, 1);
-    kompetenz_ = MakeSpin(box, 0, 15);
+    kompetenz_ = Benannt(MakeSpin(box, personalfeld::Kompetenz.lo, personalfeld::Kompetenz.hi),
+                         personalfeld::Kompetenz.name);
     grid->addWidget(new QLabel("Kompetenz", box), 4, 0);
     grid->addWidget(kompetenz_, 4, 1);
     if (trainer) {
-        ruf_ = new QComboBox(box);
+        ruf_ = Benannt(new QComboBox(box), personalfeld::Ruf.name);
         for (auto t : kTrainerRufTexte) ruf_->addItem(Qt8(t));
         grid->addWidget(new QLabel("Ruf", box), 5, 0);
         grid->addWidget(ruf_, 5, 1);

@@ -93,7 +93,7 @@ void CStufe::Wert(int v) {
 CVereinsEditorVerein::CVereinsEditorVerein(QWidget* parent) : CPropertyPageBM("Verein", parent) {
     auto* l = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    name = Textfeld(19, "Vereinsname", this);
+    name = Textfeld(int(vereinfeld::Name.maxLen), "Vereinsname", this);
     form->addRow("&Vereinsname", name);
     l->addLayout(form);
     auto* satz = new QGroupBox("Satzbau", this);
@@ -109,7 +109,7 @@ CVereinsEditorVerein::CVereinsEditorVerein(QWidget* parent) : CPropertyPageBM("V
     }
     l->addWidget(satz);
     auto* form2 = new QFormLayout;
-    fanbezeichnung = Textfeld(49, "Fanbezeichnung", this);
+    fanbezeichnung = Textfeld(int(vereinfeld::Fanbezeichnung.maxLen), "Fanbezeichnung", this);
     form2->addRow("&Fanbezeichnung", fanbezeichnung);
     l->addLayout(form2);
     auto* tab = new QGroupBox("Ewige Tabelle 1. Liga", this);
@@ -170,7 +170,7 @@ CVereinsEditorAllgemein::CVereinsEditorAllgemein(CVereinsEditor& ed, QWidget* pa
 
     auto* kz = new QHBoxLayout;
     kz->addWidget(new QLabel("&Kürzel", this));
-    kuerzel = Textfeld(3, "Kuerzel", this);
+    kuerzel = Textfeld(int(vereinfeld::Kuerzel.maxLen), "Kuerzel", this);
     kuerzel->setMaximumWidth(60);
     qobject_cast<QLabel*>(kz->itemAt(0)->widget())->setBuddy(kuerzel);
     kz->addWidget(kuerzel);
@@ -208,7 +208,7 @@ CVereinsEditorAllgemein::CVereinsEditorAllgemein(CVereinsEditor& ed, QWidget* pa
     combos->addRow("Fanfreundschaft mit", fanFreund);
     combos->addRow("Erzrivale", erzRivale);
     combos->addRow(amateurLabel, amateur);
-    anfeuerung = Textfeld(49, "Anfeuerung", this);
+    anfeuerung = Textfeld(int(vereinfeld::Anfeuerung.maxLen), "Anfeuerung", this);
     combos->addRow("Anfeuerung", anfeuerung);
     links->addLayout(combos);
     connect(amateur, &QComboBox::activated, this, &CVereinsEditorAllgemein::OnAmateur);
@@ -237,11 +237,11 @@ CVereinsEditorAllgemein::CVereinsEditorAllgemein(CVereinsEditor& ed, QWidget* pa
     links->addStretch(1);
 
     auto* werte = new QFormLayout;
-    fanaufkommen = new CStufe(FanaufkommenTexte.data(), 7, this);
-    maxFan = new CStufe(FanaufkommenTexte.data(), 7, this);
-    fanArt = new CStufe(FanArtTexte.data(), 8, this);
-    hooligans = new CStufe(HooligansTexte.data(), 4, this);
-    finanz = new CStufe(FinanzKraftTexte.data(), 7, this);
+    fanaufkommen = new CStufe(FanaufkommenTexte.data(), vereinfeld::Fanaufkommen.hi + 1, this);
+    maxFan = new CStufe(FanaufkommenTexte.data(), vereinfeld::MaxFanAufkommen.hi + 1, this);
+    fanArt = new CStufe(FanArtTexte.data(), vereinfeld::FanArt.hi + 1, this);
+    hooligans = new CStufe(HooligansTexte.data(), vereinfeld::Hooligans.hi + 1, this);
+    finanz = new CStufe(FinanzKraftTexte.data(), vereinfeld::FinanzKraft.hi + 1, this);
     fanaufkommen->Box()->setObjectName("Fanaufkommen");
     maxFan->Box()->setObjectName("MaxFanAufkommen");
     werte->addRow("Fanaufkommen", fanaufkommen);
@@ -266,7 +266,7 @@ CVereinsEditorAllgemein::CVereinsEditorAllgemein(CVereinsEditor& ed, QWidget* pa
     const char* namen[6] = {"Meisterschaft",        "Pokal",             "Ligapokal/Supercup",
                             "europ. Verbandspokal", "Pokal der Meister", "Weltpokal"};
     for (size_t i = 0; i < 6; ++i) {
-        titel[i] = Spinner(0, 99, namen[i], tg);
+        titel[i] = Spinner(vereinfeld::MeisterTitel.lo, vereinfeld::MeisterTitel.hi, namen[i], tg);
         tl->addRow(namen[i], titel[i]);
     }
     rechts->addWidget(tg);
@@ -356,8 +356,8 @@ CVereinsEditorVorsitzender::CVereinsEditorVorsitzender(const CVereinsEditor& ed,
     : CPropertyPageBM("Vorsitzender", parent) {
     auto* l = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    name = Textfeld(28, "PraesidentName", this);
-    vorname = Textfeld(28, "PraesidentVorname", this);
+    name = Textfeld(int(vereinfeld::Praesidentname.maxLen), "PraesidentName", this);
+    vorname = Textfeld(int(vereinfeld::PraesidentVorname.maxLen), "PraesidentVorname", this);
     form->addRow("&Name", name);
     form->addRow("&Vorname", vorname);
     auto* datum = new QHBoxLayout;
@@ -369,8 +369,8 @@ CVereinsEditorVorsitzender::CVereinsEditorVorsitzender(const CVereinsEditor& ed,
     datum->addWidget(jahr);
     datum->addStretch(1);
     form->addRow("Geburtsdatum", datum);
-    vorstand = new CStufe(VorstandTexte.data(), 6, this);
-    opposition = new CStufe(OppositionTexte.data(), 7, this);
+    vorstand = new CStufe(VorstandTexte.data(), vereinfeld::Vorstand.hi + 1, this);
+    opposition = new CStufe(OppositionTexte.data(), vereinfeld::Opposition.hi + 1, this);
     form->addRow("Vorstand", vorstand);
     form->addRow("Opposition", opposition);
     l->addLayout(form);

@@ -140,6 +140,26 @@ TEST_F(PersonalRules, SelectionModeWantsALine) {
     }
 }
 
+// Staff names are as long as the club editor's staff pages and the check
+// demand: one character is refused with the pages' message.
+TEST_F(PersonalRules, StaffNamesOfOneCharacterAreRefusedLikeOnTheStaffPages) {
+    CLand land;
+    land.Coaches().push_back(std::make_unique<CTrainerUndCo>());
+    land.Managers().push_back(std::make_unique<CManager>());
+    CTrainerPool trainer(land.Coaches());
+    CManagerPool manager(land.Managers());
+    for (const PersonEingabe& e : {PersonEingabe{" H ", "Sepp", 15, 6, 1960, 12, 4},
+                                   PersonEingabe{"Huber", "S", 15, 6, 1960, 12, 4}}) {
+        ui.messages.clear();
+        EXPECT_FALSE(trainer.Aendern(0, e, 1998));
+        EXPECT_FALSE(manager.Aendern(0, e, 1998));
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0].text, "Bitte in dieses Feld mindestens 2 Zeichen eingeben.");
+        EXPECT_EQ(ui.messages[0].caption, "Achtung!");
+    }
+    EXPECT_TRUE(trainer.Aendern(0, {"Hu", "Se", 15, 6, 1960, 12, 4}, 1998));
+}
+
 TEST_F(PersonalRules, ChangeDialogWritesDateAgeAndTypeAndRefusesBadNames) {
     CLand land;
     land.Coaches().push_back(std::make_unique<CTrainerUndCo>());

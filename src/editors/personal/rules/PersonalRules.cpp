@@ -65,7 +65,7 @@ bool NamePruefen(const std::string& text, int maxLen, const std::string& gespeic
 }
 
 JahrBereich GeburtsjahrBereich(int saisonJahr, int gespeichertesJahr) {
-    JahrBereich b{saisonJahr - 70, saisonJahr - 31};
+    JahrBereich b{saisonJahr - personalfeld::kJahreVorSaisonMax, saisonJahr - personalfeld::kJahreVorSaisonMin};
     b.von = std::min(b.von, gespeichertesJahr);
     b.bis = std::max(b.bis, gespeichertesJahr);
     return b;
@@ -129,6 +129,15 @@ bool CStaffPool<T>::Aendern(int i, const PersonEingabe& e, int saisonJahr) {
     if (!NamePruefen(e.nachname, kMaxPersonenName, p.Nachname()) ||
         !NamePruefen(e.vorname, kMaxPersonenName, p.Vorname()))
         return false;
+    // Staff names are as long as the club editor's staff pages demand.
+    for (const std::string* name : {&e.nachname, &e.vorname}) {
+        if (TrimWhite(*name).size() < personalfeld::Nachname.minLen) {
+            Zeige("Bitte in dieses Feld mindestens " + Zahl(int(personalfeld::Nachname.minLen)) +
+                      " Zeichen eingeben.",
+                  kAchtung);
+            return false;
+        }
+    }
     p.Nachname(TrimWhite(e.nachname));
     p.Vorname(TrimWhite(e.vorname));
     const CDatum datum = GeburtsDatumAus(e.tag, e.monat, e.jahr);

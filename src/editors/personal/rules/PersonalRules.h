@@ -24,6 +24,7 @@
 #include "records/Sponsor.h"
 #include "records/TWTrainer.h"
 #include "records/TrainerUndCo.h"
+#include "records/UebrigeFelder.h"
 #include "records/VerbandsPraesident.h"
 
 namespace v3 {
@@ -40,11 +41,11 @@ using Kopien = std::vector<std::unique_ptr<T>>;
 std::string NameZeile(const std::string& nachname, const std::string& vorname);
 
 // Longest names the change dialogs accept (characters of code page 1252).
-inline constexpr int kMaxPersonenName = 20;
-inline constexpr int kMaxSchiriNachname = 15;
-inline constexpr int kMaxSchiriVorname = 9;
-inline constexpr int kMaxSender = 30;
-inline constexpr int kMaxSponsorName = 30;
+inline constexpr int kMaxPersonenName = int(personalfeld::Nachname.maxLen);
+inline constexpr int kMaxSchiriNachname = int(personalfeld::SchiriNachname.maxLen);
+inline constexpr int kMaxSchiriVorname = int(personalfeld::SchiriVorname.maxLen);
+inline constexpr int kMaxSender = int(uebrigfeld::Sender.maxLen);
+inline constexpr int kMaxSponsorName = int(uebrigfeld::SponsorName.maxLen);
 
 // Checks one name field after trimming: empty gives "Der Name muß mindestens
 // ein Zeichen lang sein!", longer than maxLen (unless it is the stored text
@@ -241,8 +242,8 @@ struct KritikerEingabe {
 };
 
 // The scale of a reporter's attitude, "Böse" at the low end, "Lieb" at the high.
-inline constexpr int kEinstellungMin = 0;
-inline constexpr int kEinstellungMax = 10;
+inline constexpr int kEinstellungMin = uebrigfeld::Einstellung.lo;
+inline constexpr int kEinstellungMax = uebrigfeld::Einstellung.hi;
 // Number of reporters and critics the media dialog shows.
 inline constexpr int kMedienReporter = 3;
 inline constexpr int kMedienKritiker = 2;

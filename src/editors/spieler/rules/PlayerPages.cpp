@@ -20,12 +20,14 @@ void WarnOnPage(const std::string& text, const char* caption) {
     App().ui->MessageBox(text, caption ? caption : kProgrammTitel, MsgButtons::Ok, MsgIcon::Warning);
 }
 
-// Clamps v into lo..hi; notes the field when it had to.
-int ClampShown(int v, int lo, int hi, bool& bad, std::vector<std::string>& repaired, const char* field) {
-    bad = v < lo || v > hi;
-    if (bad) repaired.emplace_back(field);
-    return std::clamp(v, lo, hi);
+// Clamps v into the declared field's range; notes the field (by its label)
+// when it had to.
+int ClampShown(int v, const ZahlFeld& f, bool& bad, std::vector<std::string>& repaired) {
+    bad = !f.Erlaubt(v);
+    if (bad) repaired.emplace_back(f.label);
+    return std::clamp(v, f.lo, f.hi);
 }
+int Clamp(int v, const ZahlFeld& f) { return std::clamp(v, f.lo, f.hi); }
 
 std::string CutTo(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
@@ -41,10 +43,12 @@ bool WriteField(bool bad, int shown, int filled) { return !bad || shown != fille
 }  // namespace
 
 YearRange PlayerYearRange(int startYear, int year) {
-    return {std::min(startYear - 45, year), std::max(startYear - 14, year)};
+    return {std::min(startYear - spielerfeld::kJahreVorSaisonMax, year),
+            std::max(startYear - spielerfeld::kJahreVorSaisonMin, year)};
 }
 YearRange StaffYearRange(int startYear, int year) {
-    return {std::min(startYear - 80, year), std::max(startYear - 20, year)};
+    return {std::min(startYear - personalfeld::kJahreVorSaisonMax, year),
+            std::max(startYear - personalfeld::kJahreVorSaisonMin, year)};
 }
 
 int AgeFor(int startYear, int month, int year) {
@@ -89,18 +93,18 @@ void PlayerData1Rules::Fill(const CSpieler& p) {
     year_ = p.GeburtsDatum().year;
     NormaliseDate(day_, month_, year_);
     alter_ = AgeFor(App().Saisonstartjahr, month_, year_);
-    talent_ = ClampShown(p.Talent(), 1, 5, badTalent_, repaired_, "Talent");
-    staerke_ = ClampShown(p.Staerke(), 1, 12, badStaerke_, repaired_, "St\xC3\xA4rke");
-    if (staerke_ + talent_ > PlayerData1Rules::kMaxStaerkePlusTalent) {
-        staerke_ = PlayerData1Rules::kMaxStaerkePlusTalent - talent_;
-        if (!badStaerke_) repaired_.emplace_back("St\xC3\xA4rke");
+    talent_ = ClampShown(p.Talent(), spielerfeld::Talent, badTalent_, repaired_);
+    staerke_ = ClampShown(p.Staerke(), spielerfeld::Staerke, badStaerke_, repaired_);
+    if (staerke_ + talent_ > spielerfeld::kMaxStaerkePlusTalent) {
+        staerke_ = spielerfeld::kMaxStaerkePlusTalent - talent_;
+        if (!badStaerke_) repaired_.emplace_back(spielerfeld::Staerke.label);
         badStaerke_ = true;
     }
-    fuss_ = ClampShown(p.Fuss(), 1, 3, badFuss_, repaired_, "Starker Fu\xC3\x9F");
+    fuss_ = ClampShown(p.Fuss(), spielerfeld::Fuss, badFuss_, repaired_);
     bool badKonstanz = false;
-    konstanz_ = ClampShown(p.Konstanz(), 0, 10, badKonstanz, repaired_, "Konstanz");
+    konstanz_ = ClampShown(p.Konstanz(), spielerfeld::Konstanz, badKonstanz, repaired_);
     badKonstanz_ = badKonstanz;
-    nummer_ = ClampShown(p.RueckenNummer(), 1, 99, badNummer_, repaired_, "R\xC3\xBC" "ckennummer");
+    nummer_ = ClampShown(p.RueckenNummer(), spielerfeld::RueckenNummerWahl, badNummer_, repaired_);
     filledStaerke_ = staerke_;
     filledTalent_ = talent_;
     filledFuss_ = fuss_;
@@ -120,16 +124,16 @@ void PlayerData1Rules::SetDate(int day, int month, int year) {
 }
 
 void PlayerData1Rules::SetStaerke(int v) {
-    staerke_ = std::clamp(v, 1, 12);
-    if (staerke_ + talent_ > PlayerData1Rules::kMaxStaerkePlusTalent) talent_ = PlayerData1Rules::kMaxStaerkePlusTalent - staerke_;
+    staerke_ = Clamp(v, spielerfeld::Staerke);
+    if (staerke_ + talent_ > spielerfeld::kMaxStaerkePlusTalent) talent_ = spielerfeld::kMaxStaerkePlusTalent - staerke_;
 }
 
 void PlayerData1Rules::SetTalent(int v) {
-    talent_ = std::clamp(v, 1, 5);
-    if (staerke_ + talent_ > PlayerData1Rules::kMaxStaerkePlusTalent) staerke_ = PlayerData1Rules::kMaxStaerkePlusTalent - talent_;
+    talent_ = Clamp(v, spielerfeld::Talent);
+    if (staerke_ + talent_ > spielerfeld::kMaxStaerkePlusTalent) staerke_ = spielerfeld::kMaxStaerkePlusTalent - talent_;
 }
 
-void PlayerData1Rules::SetFuss(int v) { fuss_ = std::clamp(v, 1, 3); }
+void PlayerData1Rules::SetFuss(int v) { fuss_ = Clamp(v, spielerfeld::Fuss); }
 
 void PlayerData1Rules::StepShirtNumber(int direction) {
     if (context_.numbers) nummer_ = NextFreeShirtNumber(*context_.numbers, self_, nummer_, direction);
@@ -137,7 +141,7 @@ void PlayerData1Rules::StepShirtNumber(int direction) {
 }
 
 void PlayerData1Rules::SetRueckenNummer(int n) {
-    nummer_ = std::clamp(n, 1, 99);
+    nummer_ = Clamp(n, spielerfeld::RueckenNummerWahl);
 }
 
 YearRange PlayerData1Rules::Years() const { return PlayerYearRange(App().Saisonstartjahr, year_); }
@@ -221,11 +225,11 @@ void PlayerData2Rules::Fill(const CSpieler& p, const std::vector<std::string>& n
     badNation2_ = nation2_ < -1 || nation2_ >= count;
     if (badNation2_) repaired_.emplace_back("Zweite Nationalit\xC3\xA4t");
     if (nation2_ < 0 || nation2_ >= count) nation2_ = 0;
-    national_ = ClampShown(p.NationalSpieler(), 0, 7, badNational_, repaired_, "Nationalspieler");
+    national_ = ClampShown(p.NationalSpieler(), spielerfeld::NationalSpieler, badNational_, repaired_);
     kapitaen_ = p.Kapitaen() != 0;
-    haut_ = ClampShown(p.Hautfarbe(), 0, 3, badHaut_, repaired_, "Hautfarbe");
-    haar_ = ClampShown(p.Haarfarbe(), 0, 6, badHaar_, repaired_, "Haarfarbe");
-    haarTyp_ = ClampShown(p.GetHaarTyp(), 0, 3, badHaarTyp_, repaired_, "Haartyp");
+    haut_ = ClampShown(p.Hautfarbe(), spielerfeld::Hautfarbe, badHaut_, repaired_);
+    haar_ = ClampShown(p.Haarfarbe(), spielerfeld::Haarfarbe, badHaar_, repaired_);
+    haarTyp_ = ClampShown(p.GetHaarTyp(), spielerfeld::HaarTyp, badHaarTyp_, repaired_);
     bart_ = p.GetBart() & 0xF;
     filledNation_ = nation_;
     filledNation2_ = nation2_;
@@ -247,10 +251,10 @@ void PlayerData2Rules::SetZurueckgetreten(bool on) {
     if (NationLocked()) return;
     national_ = on ? ((national_ | 2) & ~4) : (national_ & ~2);
 }
-void PlayerData2Rules::SetHautfarbe(int v) { haut_ = std::clamp(v, 0, 3); }
-void PlayerData2Rules::SetHaarfarbe(int v) { haar_ = std::clamp(v, 0, 6); }
+void PlayerData2Rules::SetHautfarbe(int v) { haut_ = Clamp(v, spielerfeld::Hautfarbe); }
+void PlayerData2Rules::SetHaarfarbe(int v) { haar_ = Clamp(v, spielerfeld::Haarfarbe); }
 void PlayerData2Rules::SetHaarTyp(int v) {
-    if (HairTypeEnabled()) haarTyp_ = std::clamp(v, 0, 3);
+    if (HairTypeEnabled()) haarTyp_ = Clamp(v, spielerfeld::HaarTyp);
 }
 void PlayerData2Rules::SetBart(int bit, bool on) {
     if (bit < 0 || bit > 3) return;
@@ -338,7 +342,8 @@ bool PlayerPositionsRules::WriteBack(CSpieler& p) {
         p.BesterHauptposition(0);
         if (haupt_ == 1) {
             // A keeper keeps only the properties a keeper can have.
-            for (int n : {6, 8, 9, 10, 11, 12, 13, 14, 15}) p.Eigenschaft(n, 0);
+            for (int n = 1; n <= kPropertyCount; ++n)
+                if (!spielerfeld::TorwartEigenschaft(n)) p.Eigenschaft(n, 0);
         }
         if (old == 1)
             for (int n = 1; n <= 16; ++n) p.Faehigkeit(n, 0);
@@ -399,12 +404,6 @@ bool PlayerAbilitiesRules::WriteBack(CSpieler& p) {
 
 // ---- Eig. 1 ----
 
-namespace {
-constexpr std::pair<int, int> kExcludedTraitPairs[2][4] = {{{2, 3}, {4, 5}, {8, 9}, {8, 10}},
-                                                 {{2, 6}, {4, 5}, {9, 10}, {0, 0}}};
-constexpr int kKeeperTraits[] = {1, 2, 3, 4, 5, 7, 16};
-}  // namespace
-
 void PlayerTraitsRules::Fill(const CSpieler& p) {
     repaired_.clear();
     keeper_ = p.Hauptposition() == 1;
@@ -430,7 +429,7 @@ bool PlayerTraitsRules::Checked(Group g, int n) const {
 bool PlayerTraitsRules::Enabled(Group g, int n) const {
     if (n < 1 || n > 16) return false;
     if (g == Charakter || !keeper_) return true;
-    return std::find(std::begin(kKeeperTraits), std::end(kKeeperTraits), n) != std::end(kKeeperTraits);
+    return spielerfeld::TorwartEigenschaft(n);
 }
 
 int PlayerTraitsRules::Mask(Group g) const {
@@ -446,7 +445,7 @@ void PlayerTraitsRules::Toggle(Group g, int n) {
         std::erase(o, n);
         return;
     }
-    for (auto [a, b] : kExcludedTraitPairs[g]) {
+    for (auto [a, b] : spielerfeld::kAusschliessendePaare[g]) {
         if (a == n) std::erase(o, b);
         if (b == n) std::erase(o, a);
     }
@@ -465,11 +464,11 @@ bool PlayerTraitsRules::WriteBack(CSpieler& p) {
 
 void PlayerHealthRules::Fill(const CSpieler& p) {
     repaired_.clear();
-    verletzung_ = filledVerletzung_ = ClampShown(p.Verletzung(), 1, 7, badVerletzung_, repaired_, "Gesundheitszustand");
-    publikum_ = filledPublikum_ = ClampShown(p.Publikum(), 1, 3, badPublikum_, repaired_, "Publikum");
+    verletzung_ = filledVerletzung_ = ClampShown(p.Verletzung(), spielerfeld::Verletzung, badVerletzung_, repaired_);
+    publikum_ = filledPublikum_ = ClampShown(p.Publikum(), spielerfeld::Publikum, badPublikum_, repaired_);
 }
-void PlayerHealthRules::SetVerletzung(int v) { verletzung_ = std::clamp(v, 1, 7); }
-void PlayerHealthRules::SetPublikum(int v) { publikum_ = std::clamp(v, 1, 3); }
+void PlayerHealthRules::SetVerletzung(int v) { verletzung_ = Clamp(v, spielerfeld::Verletzung); }
+void PlayerHealthRules::SetPublikum(int v) { publikum_ = Clamp(v, spielerfeld::Publikum); }
 bool PlayerHealthRules::WriteBack(CSpieler& p) {
     if (WriteField(badPublikum_, publikum_, filledPublikum_)) p.Publikum(publikum_);
     if (WriteField(badVerletzung_, verletzung_, filledVerletzung_)) p.Verletzung(verletzung_);
@@ -483,8 +482,8 @@ void StaffPageRules::Fill(const CTrainerUndCo& t) {
     nachname_ = t.Nachname();
     vorname_ = t.Vorname();
     SetDate(t.GeburtsDatum().day, t.GeburtsDatum().month, t.GeburtsDatum().year);
-    kompetenz_ = filledKompetenz_ = ClampShown(t.Kompetenz(), 0, 15, badKompetenz_, repaired_, "Kompetenz");
-    ruf_ = filledRuf_ = ClampShown(t.Ruf(), 0, 6, badRuf_, repaired_, "Ruf");
+    kompetenz_ = filledKompetenz_ = ClampShown(t.Kompetenz(), personalfeld::Kompetenz, badKompetenz_, repaired_);
+    ruf_ = filledRuf_ = ClampShown(t.Ruf(), personalfeld::Ruf, badRuf_, repaired_);
 }
 
 void StaffPageRules::Fill(const CManager& m) {
@@ -492,7 +491,7 @@ void StaffPageRules::Fill(const CManager& m) {
     nachname_ = m.Nachname();
     vorname_ = m.Vorname();
     SetDate(m.GeburtsDatum().day, m.GeburtsDatum().month, m.GeburtsDatum().year);
-    kompetenz_ = filledKompetenz_ = ClampShown(m.Kompetenz(), 0, 15, badKompetenz_, repaired_, "Kompetenz");
+    kompetenz_ = filledKompetenz_ = ClampShown(m.Kompetenz(), personalfeld::Kompetenz, badKompetenz_, repaired_);
     ruf_ = filledRuf_ = 0;
     badRuf_ = false;
 }
@@ -506,8 +505,8 @@ void StaffPageRules::SetDate(int day, int month, int year) {
     year_ = year;
     alter_ = AgeFor(App().Saisonstartjahr, month_, year_);
 }
-void StaffPageRules::SetKompetenz(int v) { kompetenz_ = std::clamp(v, 0, 15); }
-void StaffPageRules::SetRuf(int v) { ruf_ = std::clamp(v, 0, 6); }
+void StaffPageRules::SetKompetenz(int v) { kompetenz_ = Clamp(v, personalfeld::Kompetenz); }
+void StaffPageRules::SetRuf(int v) { ruf_ = Clamp(v, personalfeld::Ruf); }
 YearRange StaffPageRules::Years() const { return StaffYearRange(App().Saisonstartjahr, year_); }
 
 bool StaffPageRules::CheckNames() {

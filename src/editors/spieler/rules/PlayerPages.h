@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/PersonalFelder.h"
+#include "records/SpielerFelder.h"
+
 namespace v3 {
 
 class CSpieler;
@@ -64,11 +67,12 @@ public:
     void SetNachname(const std::string& s);
     void SetVorname(const std::string& s);
     void SetKuenstlername(const std::string& s);
-    static constexpr size_t kMaxNachname = 15, kMaxVorname = 12, kMaxKuenstlername = 24;
-    static constexpr int kMaxStaerkePlusTalent = 13;
+    static constexpr size_t kMaxNachname = spielerfeld::Nachname.maxLen, kMaxVorname = spielerfeld::Vorname.maxLen,
+                            kMaxKuenstlername = spielerfeld::Kuenstlername.maxLen;
 
     void SetDate(int day, int month, int year);
-    // Strength 1..12 and talent 1..5 with strength + talent <= 13: the one not
+    // Strength and talent within their declared ranges and their sum within
+    // spielerfeld::kMaxStaerkePlusTalent: the one not
     // being changed gives way.
     void SetStaerke(int v);
     void SetTalent(int v);
@@ -191,7 +195,7 @@ private:
 
 class PlayerAbilitiesRules {
 public:
-    static constexpr int kMaxMarked = 3;
+    static constexpr int kMaxMarked = spielerfeld::kMaxFaehigkeiten;
     // The column shown follows the player's main position.
     void Fill(const CSpieler& player);
     const std::vector<std::string>& Repaired() const { return repaired_; }
@@ -218,7 +222,7 @@ private:
 
 class PlayerTraitsRules {
 public:
-    static constexpr int kMaxPerGroup = 2;
+    static constexpr int kMaxPerGroup = spielerfeld::kMaxEigenschaften;
     enum Group { Eigenschaften = 0, Charakter = 1 };
     void Fill(const CSpieler& player);
     const std::vector<std::string>& Repaired() const { return repaired_; }
@@ -260,7 +264,7 @@ private:
 // "Trainer" (with the reputation type) and "Manager" (without).
 class StaffPageRules {
 public:
-    static constexpr size_t kMinName = 2, kMaxName = 20;
+    static constexpr size_t kMinName = personalfeld::Nachname.minLen, kMaxName = personalfeld::Nachname.maxLen;
     explicit StaffPageRules(bool trainer) : trainer_(trainer) {}
     void Fill(const CTrainerUndCo& t);
     void Fill(const CManager& m);
@@ -299,7 +303,6 @@ private:
 };
 
 // The reputation types of a trainer, value 0..6.
-inline constexpr std::array<std::string_view, 7> kTrainerRufTexte = {
-    "Kumpeltyp", "lustiger Geselle", "Motivationsk\xFCnstler", "PR-Mann", "Schleifer", "Wissenschaftler", "keiner"};
+inline constexpr const auto& kTrainerRufTexte = personalfeld::kRufTexte;
 
 }  // namespace v3

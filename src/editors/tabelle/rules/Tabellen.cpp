@@ -22,6 +22,10 @@
 #include "records/Land.h"
 #include "records/Nation.h"
 #include "records/PersonDates.h"
+#include "records/PersonalFelder.h"
+#include "records/SpielerFelder.h"
+#include "records/StadionFelder.h"
+#include "records/VereinFelder.h"
 #include "records/SpielerTexte.h"
 #include "records/TrimWhite.h"
 #include "records/Verein.h"
@@ -213,8 +217,8 @@ struct Definition {
     std::vector<std::string> schluesselTexte;  // their text columns (names)
     std::vector<Spalte<R>> spalten;
     std::function<std::vector<Platz<R>>(DataSet&, int land, bool mitOrt)> plaetze;
-    // A rule over a changed record; nullopt when it holds.
-    std::function<std::optional<Einwand>(const R& neu)> pruefen;
+    // A rule over a changed record that the change breaks; nullopt when it holds.
+    std::function<std::optional<Einwand>(const R& alt, const R& neu)> pruefen;
 };
 
 const std::string kKeineZahl = "Das ist keine ganze Zahl.";
@@ -241,6 +245,25 @@ Spalte<R> Zahl(std::string name, int64_t lo, int64_t hi, std::function<int64_t(c
     return s;
 }
 
+// A declared number field: its name, range and words come from the declaration.
+template <class R>
+Spalte<R> Zahl(const ZahlFeld& feld, std::function<int64_t(const R&)> get, std::function<bool(R&, int)> set) {
+    std::function<std::string(int)> text;
+    if (!feld.woerter.empty()) text = [&feld](int v) { return Utf8(feld.Wort(v)); };
+    return Zahl<R>(std::string(feld.name), feld.lo, feld.hi, std::move(get), std::move(set), std::move(text));
+}
+
+// The first declared rule across fields that `neu` breaks and `alt` kept: a
+// table refuses a change that breaks a rule, not a record already broken.
+template <class R>
+std::optional<Einwand> BrichtRegel(const Felder<R>& felder, const R& alt, const R& neu) {
+    for (const Querregel<R>& regel : felder.regeln) {
+        auto text = regel.pruefen(neu);
+        if (text && !regel.pruefen(alt)) return Einwand{std::string(regel.feld), std::move(*text)};
+    }
+    return std::nullopt;
+}
+
 // A value shown only: it follows from other fields.
 template <class R>
 Spalte<R> Anzeige(std::string name, std::function<std::string(const R&, const Umfeld&)> lesen) {
@@ -253,11 +276,11 @@ Spalte<R> Anzeige(std::string name, std::function<std::string(const R&, const Um
 // A name: code page 1252, no line break, minLen..maxLen characters.
 template <class R>
 Spalte<R> Name(std::string name, size_t minLen, size_t maxLen, const std::string& (R::*get)() const,
-               bool (R::*set)(const std::string&)) {
+               bool (R::*set)(const std::string&), bool getrimmt = false) {
     Spalte<R> s;
     s.name = std::move(name);
     s.lesen = [get](const R& r, const Umfeld&) { return Utf8((r.*get)()); };
-    s.setzen = [minLen, maxLen, set](R& r, const std::string& cell, const Umfeld&) -> std::string {
+    s.setzen = [minLen, maxLen, set, getrimmt](R& r, const std::string& cell, const Umfeld&) -> std::string {
         if (cell.find_first_of("\r\n") != std::string::npos)
             return "Ein Zeilenumbruch ist in einem Namen nicht erlaubt.";
         const auto cp = Utf8ToCp1252(cell);
@@ -265,13 +288,21 @@ Spalte<R> Name(std::string name, size_t minLen, size_t maxLen, const std::string
             return cp.badCharacter.empty() ? "Der Text ist kein g\xC3\xBCltiges UTF-8."
                                            : RefusedCharacterMessage(cp.badCharacter);
         }
-        if (cp.text->size() < minLen)
+        // Blanks at both ends do not count where the file drops them.
+        const size_t laenge = getrimmt ? TrimWhite(*cp.text).size() : cp.text->size();
+        if (laenge < minLen)
             return "Der Text muss mindestens " + std::to_string(minLen) + " Zeichen lang sein.";
-        if (cp.text->size() > maxLen)
+        if (laenge > maxLen)
             return "Der Text darf h\xC3\xB6\x63hstens " + std::to_string(maxLen) + " Zeichen lang sein.";
         return (r.*set)(*cp.text) ? std::string() : kNichtAngenommen;
     };
     return s;
+}
+
+// A declared text field: lengths as the declaration counts them.
+template <class R>
+Spalte<R> Name(const TextFeld& feld, const std::string& (R::*get)() const, bool (R::*set)(const std::string&)) {
+    return Name<R>(std::string(feld.name), feld.minLen, feld.maxLen, get, set, feld.getrimmt);
 }
 
 // A number kept by a getter and setter pair of the record.
@@ -429,45 +460,26 @@ const Definition<CSpieler>& SpielerDefinition() {
         d.schluessel = {"Land", "Verein", "Spieler"};
         d.schluesselTexte = {"Land (Text)", "Verein (Text)"};
         auto& s = d.spalten;
-        s.push_back(Name<R>("Nachname", 1, PlayerData1Rules::kMaxNachname, &R::Nachname, &R::Nachname));
-        s.push_back(Name<R>("Vorname", 0, PlayerData1Rules::kMaxVorname, &R::Vorname, &R::Vorname));
-        s.push_back(Name<R>("Kuenstlername", 0, PlayerData1Rules::kMaxKuenstlername, &R::Kuenstlername,
-                            &R::Kuenstlername));
+        s.push_back(Name<R>(spielerfeld::Nachname, &R::Nachname, &R::Nachname));
+        s.push_back(Name<R>(spielerfeld::Vorname, &R::Vorname, &R::Vorname));
+        s.push_back(Name<R>(spielerfeld::Kuenstlername, &R::Kuenstlername, &R::Kuenstlername));
         s.push_back(Datum<R>(
-            "Geburtsdatum", 1800, 2100, [](const R& r) { return r.GeburtsDatum(); },
+            "Geburtsdatum", spielerfeld::Geburtsjahr.lo, spielerfeld::Geburtsjahr.hi,
+            [](const R& r) { return r.GeburtsDatum(); },
             [](R& r, const Tag& t) { return r.GeburtsDatum(t.tag, t.monat, t.jahr); }));
         s.push_back(
             Anzeige<R>("Alter", [](const R& r, const Umfeld&) { return std::to_string(r.StoredAlter()); }));
-        s.push_back(Zahl<R>(
-            "Staerke", 1, 12, [](const R& r) { return r.Staerke(); },
-            [](R& r, int v) { return r.Staerke(v); }));
-        s.push_back(Zahl<R>(
-            "Talent", 1, 5, [](const R& r) { return r.Talent(); }, [](R& r, int v) { return r.Talent(v); },
-            Texte1252(kTalentTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Hauptposition", 1, 10, [](const R& r) { return r.Hauptposition(); },
-            [](R& r, int v) { return r.Hauptposition(v); }, Texte1252(kPositionTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Nebenposition1", 0, 10, [](const R& r) { return r.Nebenposition1(); },
-            [](R& r, int v) { return r.Nebenposition1(v); }, Texte1252(kPositionTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Nebenposition2", 0, 10, [](const R& r) { return r.Nebenposition2(); },
-            [](R& r, int v) { return r.Nebenposition2(v); }, Texte1252(kPositionTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Fuss", 1, 3, [](const R& r) { return r.Fuss(); }, [](R& r, int v) { return r.Fuss(v); },
-            Texte1252(kFootTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Verletzung", 1, 7, [](const R& r) { return r.Verletzung(); },
-            [](R& r, int v) { return r.Verletzung(v); }, Texte1252(kInjuryTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Publikum", 1, 3, [](const R& r) { return r.Publikum(); },
-            [](R& r, int v) { return r.Publikum(v); }, Texte1252(kCrowdTexts, 1)));
-        s.push_back(Zahl<R>(
-            "Konstanz", 0, 10, [](const R& r) { return r.Konstanz(); },
-            [](R& r, int v) { return r.Konstanz(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Staerke, [](const R& r) { return r.Staerke(); }, [](R& r, int v) { return r.Staerke(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Talent, [](const R& r) { return r.Talent(); }, [](R& r, int v) { return r.Talent(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Hauptposition, [](const R& r) { return r.Hauptposition(); }, [](R& r, int v) { return r.Hauptposition(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Nebenposition1, [](const R& r) { return r.Nebenposition1(); }, [](R& r, int v) { return r.Nebenposition1(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Nebenposition2, [](const R& r) { return r.Nebenposition2(); }, [](R& r, int v) { return r.Nebenposition2(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Fuss, [](const R& r) { return r.Fuss(); }, [](R& r, int v) { return r.Fuss(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Verletzung, [](const R& r) { return r.Verletzung(); }, [](R& r, int v) { return r.Verletzung(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Publikum, [](const R& r) { return r.Publikum(); }, [](R& r, int v) { return r.Publikum(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Konstanz, [](const R& r) { return r.Konstanz(); }, [](R& r, int v) { return r.Konstanz(v); }));
         {
-            Spalte<R> nation = Zahl<R>(
-                "Nation", 0, 127, [](const R& r) { return r.NationNumber(); },
+            Spalte<R> nation = Zahl<R>(spielerfeld::Nation, [](const R& r) { return r.NationNumber(); },
                 [](R& r, int v) { return r.NationNumber(v); });
             auto bereich = nation.setzen;
             nation.setzen = [bereich](R& r, const std::string& cell, const Umfeld& u) -> std::string {
@@ -479,12 +491,10 @@ const Definition<CSpieler>& SpielerDefinition() {
             nation.text = [](const R& r, const Umfeld& u) { return NationText(u, r.NationNumber()); };
             s.push_back(std::move(nation));
         }
-        s.push_back(Zahl<R>(
-            "Fussballinlaender", 0, 1, [](const R& r) { return r.Fussballinlaender() ? 1 : 0; },
+        s.push_back(Zahl<R>(spielerfeld::Fussballinlaender, [](const R& r) { return r.Fussballinlaender() ? 1 : 0; },
             [](R& r, int v) { return r.Fussballinlaender(v != 0); }));
         {
-            Spalte<R> nation2 = Zahl<R>(
-                "Nationalitaet2", -1, 127, [](const R& r) { return r.Nationalitaet2(); }, nullptr);
+            Spalte<R> nation2 = Zahl<R>(spielerfeld::Nationalitaet2, [](const R& r) { return r.Nationalitaet2(); }, nullptr);
             nation2.setzen = [](R& r, const std::string& cell, const Umfeld& u) -> std::string {
                 const auto v = LiesGanzzahl(cell);
                 if (!v) return kKeineZahl;
@@ -496,27 +506,14 @@ const Definition<CSpieler>& SpielerDefinition() {
             nation2.text = [](const R& r, const Umfeld& u) { return NationText(u, r.Nationalitaet2()); };
             s.push_back(std::move(nation2));
         }
-        s.push_back(Zahl<R>(
-            "NationalSpieler", 0, 8, [](const R& r) { return r.NationalSpieler(); },
-            [](R& r, int v) { return r.NationalSpieler(v); }));
-        s.push_back(Zahl<R>(
-            "Kapitaen", 0, 1, [](const R& r) { return r.Kapitaen(); },
-            [](R& r, int v) { return r.Kapitaen(v); }));
-        s.push_back(Zahl<R>(
-            "RueckenNummer", 0, 99, [](const R& r) { return r.RueckenNummer(); },
-            [](R& r, int v) { return r.RueckenNummer(v); }));
-        s.push_back(Zahl<R>(
-            "Hautfarbe", 0, 3, [](const R& r) { return r.Hautfarbe(); },
-            [](R& r, int v) { return r.Hautfarbe(v); }, Texte1252(kSkinColourTexts, 0)));
-        s.push_back(Zahl<R>(
-            "Haarfarbe", 0, 6, [](const R& r) { return r.Haarfarbe(); },
-            [](R& r, int v) { return r.Haarfarbe(v); }, Texte1252(kHairColourTexts, 0)));
-        s.push_back(Zahl<R>(
-            "HaarTyp", 0, 3, [](const R& r) { return r.GetHaarTyp(); },
-            [](R& r, int v) { return r.SetHaarTyp(v); }, Texte1252(kHairStyleTexts, 0)));
+        s.push_back(Zahl<R>(spielerfeld::NationalSpieler, [](const R& r) { return r.NationalSpieler(); }, [](R& r, int v) { return r.NationalSpieler(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Kapitaen, [](const R& r) { return r.Kapitaen(); }, [](R& r, int v) { return r.Kapitaen(v); }));
+        s.push_back(Zahl<R>(spielerfeld::RueckenNummer, [](const R& r) { return r.RueckenNummer(); }, [](R& r, int v) { return r.RueckenNummer(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Hautfarbe, [](const R& r) { return r.Hautfarbe(); }, [](R& r, int v) { return r.Hautfarbe(v); }));
+        s.push_back(Zahl<R>(spielerfeld::Haarfarbe, [](const R& r) { return r.Haarfarbe(); }, [](R& r, int v) { return r.Haarfarbe(v); }));
+        s.push_back(Zahl<R>(spielerfeld::HaarTyp, [](const R& r) { return r.GetHaarTyp(); }, [](R& r, int v) { return r.SetHaarTyp(v); }));
         {
-            Spalte<R> bart = Zahl<R>(
-                "Bart", 0, 15, [](const R& r) { return r.GetBart(); },
+            Spalte<R> bart = Zahl<R>(spielerfeld::Bart, [](const R& r) { return r.GetBart(); },
                 [](R& r, int v) { return r.SetBart(v); });
             bart.text = [](const R& r, const Umfeld&) {
                 std::string t;
@@ -569,15 +566,7 @@ const Definition<CSpieler>& SpielerDefinition() {
             });
             return out;
         };
-        d.pruefen = [](const R& r) -> std::optional<Einwand> {
-            if (r.Staerke() + r.Talent() > PlayerData1Rules::kMaxStaerkePlusTalent)
-                return Einwand{"Talent", "St\xC3\xA4rke (" + std::to_string(r.Staerke()) + ") und Talent (" +
-                                             std::to_string(r.Talent()) +
-                                             ") d\xC3\xBCrfen zusammen h\xC3\xB6\x63hstens " +
-                                             std::to_string(PlayerData1Rules::kMaxStaerkePlusTalent) +
-                                             " ergeben."};
-            return std::nullopt;
-        };
+        d.pruefen = [](const R& alt, const R& neu) { return BrichtRegel(SpielerFelder(), alt, neu); };
         return d;
     }();
     return def;
@@ -593,18 +582,18 @@ const Definition<CVerein>& VereinsDefinition() {
         d.schluessel = {"Land", "Verein"};
         d.schluesselTexte = {"Land (Text)"};
         auto& s = d.spalten;
-        s.push_back(Name<R>("Name", 3, 19, &R::Name, &R::Name));
-        s.push_back(Name<R>("Kuerzel", 1, 3, &R::Kuerzel, &R::Kuerzel));
-        s.push_back(Name<R>("Fanbezeichnung", 0, 49, &R::Fanbezeichnung, &R::Fanbezeichnung));
-        s.push_back(Name<R>("Anfeuerung", 0, 49, &R::Anfeuerung, &R::Anfeuerung));
+        s.push_back(Name<R>(vereinfeld::Name, &R::Name, &R::Name));
+        s.push_back(Name<R>(vereinfeld::Kuerzel, &R::Kuerzel, &R::Kuerzel));
+        s.push_back(Name<R>(vereinfeld::Fanbezeichnung, &R::Fanbezeichnung, &R::Fanbezeichnung));
+        s.push_back(Name<R>(vereinfeld::Anfeuerung, &R::Anfeuerung, &R::Anfeuerung));
         s.push_back(Zahl<R>(
-            "Artikel", 0, 2, [](const R& r) { return r.Artikel(); }, [](R& r, int v) { return r.Artikel(v); },
+            std::string(vereinfeld::Artikel.name), vereinfeld::Artikel.lo, vereinfeld::Artikel.hi, [](const R& r) { return r.Artikel(); }, [](R& r, int v) { return r.Artikel(v); },
             Texte(ArtikelTexte)));
         s.push_back(Zahl<R>(
-            "SatzBau", 0, 3, [](const R& r) { return r.SatzBau(); },
+            std::string(vereinfeld::SatzBau.name), vereinfeld::SatzBau.lo, vereinfeld::SatzBau.hi, [](const R& r) { return r.SatzBau(); },
             [](R& r, int v) { return r.SatzBau(v); }));
-        s.push_back(Name<R>("Praesidentname", 2, 28, &R::Praesidentname, &R::Praesidentname));
-        s.push_back(Name<R>("PraesidentVorname", 2, 28, &R::PraesidentVorname, &R::PraesidentVorname));
+        s.push_back(Name<R>(vereinfeld::Praesidentname, &R::Praesidentname, &R::Praesidentname));
+        s.push_back(Name<R>(vereinfeld::PraesidentVorname, &R::PraesidentVorname, &R::PraesidentVorname));
         s.push_back(Datum<R>(
             "GruendungsDatum", CVereinsEditor::kGruendungMin, CVereinsEditor::kGruendungMax,
             [](const R& r) { return r.GruendungsDatum(); },
@@ -614,42 +603,40 @@ const Definition<CVerein>& VereinsDefinition() {
                 return r.GruendungsDatum(neu);
             }));
         s.push_back(Zahl<R>(
-            "Guthaben", CVereinsEditor::kGuthabenMin, CVereinsEditor::kGuthabenMax,
-            [](const R& r) { return r.Guthaben(); }, [](R& r, int v) { return r.Guthaben(v); }));
+            std::string(vereinfeld::Guthaben.name), vereinfeld::Guthaben.lo, vereinfeld::Guthaben.hi, [](const R& r) { return r.Guthaben(); }, [](R& r, int v) { return r.Guthaben(v); }));
         s.push_back(Zahl<R>(
-            "FinanzKraft", 0, int(FinanzKraftTexte.size()) - 1, [](const R& r) { return r.FinanzKraft(); },
+            std::string(vereinfeld::FinanzKraft.name), vereinfeld::FinanzKraft.lo, vereinfeld::FinanzKraft.hi, [](const R& r) { return r.FinanzKraft(); },
             [](R& r, int v) { return r.FinanzKraft(v); }, Texte(FinanzKraftTexte)));
         s.push_back(Zahl<R>(
-            "Fanaufkommen", 0, int(FanaufkommenTexte.size()) - 1, [](const R& r) { return r.Fanaufkommen(); },
+            std::string(vereinfeld::Fanaufkommen.name), vereinfeld::Fanaufkommen.lo, vereinfeld::Fanaufkommen.hi, [](const R& r) { return r.Fanaufkommen(); },
             [](R& r, int v) { return r.Fanaufkommen(v); }, Texte(FanaufkommenTexte)));
         s.push_back(Zahl<R>(
-            "MaxFanAufkommen", 0, int(FanaufkommenTexte.size()) - 1,
-            [](const R& r) { return r.MaxFanAufkommen(); }, [](R& r, int v) { return r.MaxFanAufkommen(v); },
+            std::string(vereinfeld::MaxFanAufkommen.name), vereinfeld::MaxFanAufkommen.lo, vereinfeld::MaxFanAufkommen.hi, [](const R& r) { return r.MaxFanAufkommen(); }, [](R& r, int v) { return r.MaxFanAufkommen(v); },
             Texte(FanaufkommenTexte)));
         s.push_back(Zahl<R>(
-            "FanArt", 0, int(FanArtTexte.size()) - 1, [](const R& r) { return r.FanArt(); },
+            std::string(vereinfeld::FanArt.name), vereinfeld::FanArt.lo, vereinfeld::FanArt.hi, [](const R& r) { return r.FanArt(); },
             [](R& r, int v) { return r.FanArt(v); }, Texte(FanArtTexte)));
         s.push_back(Zahl<R>(
-            "Hooligans", 0, int(HooligansTexte.size()) - 1, [](const R& r) { return r.Hooligans(); },
+            std::string(vereinfeld::Hooligans.name), vereinfeld::Hooligans.lo, vereinfeld::Hooligans.hi, [](const R& r) { return r.Hooligans(); },
             [](R& r, int v) { return r.Hooligans(v); }, Texte(HooligansTexte)));
         s.push_back(Zahl<R>(
-            "Vorstand", 0, int(VorstandTexte.size()) - 1, [](const R& r) { return r.Vorstand(); },
+            std::string(vereinfeld::Vorstand.name), vereinfeld::Vorstand.lo, vereinfeld::Vorstand.hi, [](const R& r) { return r.Vorstand(); },
             [](R& r, int v) { return r.Vorstand(v); }, Texte(VorstandTexte)));
         s.push_back(Zahl<R>(
-            "Opposition", 0, int(OppositionTexte.size()) - 1, [](const R& r) { return r.Opposition(); },
+            std::string(vereinfeld::Opposition.name), vereinfeld::Opposition.lo, vereinfeld::Opposition.hi, [](const R& r) { return r.Opposition(); },
             [](R& r, int v) { return r.Opposition(v); }, Texte(OppositionTexte)));
         for (const FeldPaar<R>& f : {FeldPaar<R>{"FanFreundschaft", &R::FanFreundschaft, &R::FanFreundschaft},
                                      FeldPaar<R>{"ErzRivale", &R::ErzRivale, &R::ErzRivale}}) {
-            s.push_back(VereinsNummer(Feld<R>(f.name, 0, 255, f.get, f.set), f.get));
+            s.push_back(VereinsNummer(Feld<R>(f.name, vereinfeld::ErzRivale.lo, vereinfeld::ErzRivale.hi, f.get, f.set), f.get));
         }
         s.push_back(Zahl<R>(
-            "Medienstadt", 0, 1, [](const R& r) { return r.Medienstadt(); },
+            std::string(vereinfeld::Medienstadt.name), vereinfeld::Medienstadt.lo, vereinfeld::Medienstadt.hi, [](const R& r) { return r.Medienstadt(); },
             [](R& r, int v) { return r.Medienstadt(v); }));
         s.push_back(Zahl<R>(
-            "Pokalmannschaft", 0, 1, [](const R& r) { return r.Pokalmannschaft(); },
+            std::string(vereinfeld::Pokalmannschaft.name), vereinfeld::Pokalmannschaft.lo, vereinfeld::Pokalmannschaft.hi, [](const R& r) { return r.Pokalmannschaft(); },
             [](R& r, int v) { return r.Pokalmannschaft(v); }));
         s.push_back(Zahl<R>(
-            "AktienGesellschaft", 0, 1, [](const R& r) { return r.AktienGesellschaft(); },
+            std::string(vereinfeld::AktienGesellschaft.name), vereinfeld::AktienGesellschaft.lo, vereinfeld::AktienGesellschaft.hi, [](const R& r) { return r.AktienGesellschaft(); },
             [](R& r, int v) { return r.AktienGesellschaft(v); }));
         for (const FeldPaar<R>& f :
              {FeldPaar<R>{"MeisterTitel", &R::MeisterTitel, &R::MeisterTitel},
@@ -658,12 +645,12 @@ const Definition<CVerein>& VereinsDefinition() {
               FeldPaar<R>{"UEFASiege", &R::UEFASiege, &R::UEFASiege},
               FeldPaar<R>{"ChampionsLeagueSiege", &R::ChampionsLeagueSiege, &R::ChampionsLeagueSiege},
               FeldPaar<R>{"WeltpokalSiege", &R::WeltpokalSiege, &R::WeltpokalSiege}})
-            s.push_back(Feld<R>(f.name, 0, 99, f.get, f.set));
+            s.push_back(Feld<R>(f.name, vereinfeld::MeisterTitel.lo, vereinfeld::MeisterTitel.hi, f.get, f.set));
         for (const FeldPaar<R>& f :
              {FeldPaar<R>{"ErzielteTore", &R::ErzielteTore, &R::ErzielteTore},
               FeldPaar<R>{"KassierteTore", &R::KassierteTore, &R::KassierteTore},
               FeldPaar<R>{"Spiele", &R::Spiele, &R::Spiele}, FeldPaar<R>{"Punkte", &R::Punkte, &R::Punkte}})
-            s.push_back(Feld<R>(f.name, 0, CVereinsEditor::kTabelleMax, f.get, f.set));
+            s.push_back(Feld<R>(f.name, vereinfeld::Spiele.lo, vereinfeld::Spiele.hi, f.get, f.set));
         d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
@@ -677,6 +664,7 @@ const Definition<CVerein>& VereinsDefinition() {
             });
             return out;
         };
+        d.pruefen = [](const R& alt, const R& neu) { return BrichtRegel(VereinFelder(), alt, neu); };
         return d;
     }();
     return def;
@@ -692,37 +680,38 @@ const Definition<CStadion>& StadionDefinition() {
         d.schluessel = {"Land", "Verein"};
         d.schluesselTexte = {"Land (Text)", "Verein (Text)"};
         auto& s = d.spalten;
-        s.push_back(Name<R>("Name", kStadionTextMin, kStadionNameMax, &R::Name, &R::Name));
-        s.push_back(Name<R>("Ort", kStadionTextMin, kStadionOrtMax, &R::Ort, &R::Ort));
+        s.push_back(Name<R>(stadionfeld::Name, &R::Name, &R::Name));
+        s.push_back(Name<R>(stadionfeld::Ort, &R::Ort, &R::Ort));
         for (int t = 0; t < CStadion::kTribuenen; ++t) {
             const std::string n = std::to_string(t + 1);
             s.push_back(Zahl<R>(
-                "Stehplaetze" + n, 0, kTribueneHoechstEinheiten, [t](const R& r) { return r.Stehplaetze(t); },
+                "Stehplaetze" + n, stadionfeld::Stehplaetze.lo, stadionfeld::Stehplaetze.hi, [t](const R& r) { return r.Stehplaetze(t); },
                 [t](R& r, int v) { return r.Stehplaetze(t, v); }));
             s.push_back(Zahl<R>(
-                "Sitzplaetze" + n, 0, kTribueneHoechstEinheiten, [t](const R& r) { return r.Sitzplaetze(t); },
+                "Sitzplaetze" + n, stadionfeld::Sitzplaetze.lo, stadionfeld::Sitzplaetze.hi, [t](const R& r) { return r.Sitzplaetze(t); },
                 [t](R& r, int v) { return r.Sitzplaetze(t, v); }));
             s.push_back(Zahl<R>(
-                "Logen" + n, 0, kTribueneHoechstEinheiten, [t](const R& r) { return r.Logen(t); },
+                "Logen" + n, stadionfeld::Logen.lo, stadionfeld::Logen.hi, [t](const R& r) { return r.Logen(t); },
                 [t](R& r, int v) { return r.Logen(t, v); }));
             s.push_back(Zahl<R>(
-                "Dach" + n, 0, 1, [t](const R& r) { return r.Dach(t); },
+                "Dach" + n, stadionfeld::Dach.lo, stadionfeld::Dach.hi, [t](const R& r) { return r.Dach(t); },
                 [t](R& r, int v) { return r.Dach(t, v); }));
             s.push_back(Zahl<R>(
-                "WaermeStrahler" + n, 0, 1, [t](const R& r) { return r.WaermeStrahler(t); },
+                "WaermeStrahler" + n, stadionfeld::WaermeStrahler.lo, stadionfeld::WaermeStrahler.hi, [t](const R& r) { return r.WaermeStrahler(t); },
                 [t](R& r, int v) { return r.WaermeStrahler(t, v); }));
             s.push_back(Zahl<R>(
-                "Zustand" + n, 1, 7, [t](const R& r) { return r.Zustand(t); },
+                "Zustand" + n, stadionfeld::Zustand.lo, stadionfeld::Zustand.hi, [t](const R& r) { return r.Zustand(t); },
                 [t](R& r, int v) { return r.Zustand(t, v); }, Texte(ZustandNamen, 1)));
         }
         s.push_back(Zahl<R>(
-            "Anzeigetafel", 0, 4, [](const R& r) { return r.Anzeigetafel(); },
+            std::string(stadionfeld::Anzeigetafel.name), stadionfeld::Anzeigetafel.lo, stadionfeld::Anzeigetafel.hi, [](const R& r) { return r.Anzeigetafel(); },
             [](R& r, int v) { return r.Anzeigetafel(v); }, Texte(TafelNamen)));
         s.push_back(Zahl<R>(
-            "HeimTribuene", 0, 3, [](const R& r) { return r.HeimTribuene(); },
+            std::string(stadionfeld::HeimTribuene.name), stadionfeld::HeimTribuene.lo, stadionfeld::HeimTribuene.hi, [](const R& r) { return r.HeimTribuene(); },
             [](R& r, int v) { return r.HeimTribuene(v); }, Texte(TribuenenNamen)));
         s.push_back(Zahl<R>(
-            "GaesteTribuene", 0, 3, [](const R& r) { return r.GaesteTribuene(); },
+            std::string(stadionfeld::GaesteTribuene.name), stadionfeld::GaesteTribuene.lo,
+            stadionfeld::GaesteTribuene.hi, [](const R& r) { return r.GaesteTribuene(); },
             [](R& r, int v) { return r.GaesteTribuene(v); }, Texte(TribuenenNamen)));
         for (const FeldPaar<R>& f :
              {FeldPaar<R>{"Rasenheizung", &R::Rasenheizung, &R::Rasenheizung},
@@ -737,7 +726,7 @@ const Definition<CStadion>& StadionDefinition() {
               FeldPaar<R>{"AusfahrSpielfeld", &R::AusfahrSpielfeld, &R::AusfahrSpielfeld},
               FeldPaar<R>{"Berge", &R::Berge, &R::Berge}, FeldPaar<R>{"Burg", &R::Burg, &R::Burg},
               FeldPaar<R>{"Schloss", &R::Schloss, &R::Schloss}})
-            s.push_back(Feld<R>(f.name, 0, 1, f.get, f.set));
+            s.push_back(Feld<R>(f.name, stadionfeld::Rasenheizung.lo, stadionfeld::Rasenheizung.hi, f.get, f.set));
         d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
             JedesLand(daten, nurLand, [&](int land, CLand& l) {
@@ -752,7 +741,7 @@ const Definition<CStadion>& StadionDefinition() {
             });
             return out;
         };
-        d.pruefen = [](const R& r) -> std::optional<Einwand> {
+        d.pruefen = [](const R&, const R& r) -> std::optional<Einwand> {
             // Each stand within the places the stadium editor allows.
             for (int t = 0; t < CStadion::kTribuenen; ++t) {
                 const Kapazitaet k = PruefeTribuene(TribueneAus(r, t));
@@ -770,20 +759,18 @@ const Definition<CStadion>& StadionDefinition() {
 // Names, birth date (the age follows) and competence of a coach or manager.
 template <class R>
 void PersonenSpalten(std::vector<Spalte<R>>& s) {
-    s.push_back(
-        Name<R>("Nachname", StaffPageRules::kMinName, StaffPageRules::kMaxName, &R::Nachname, &R::Nachname));
-    s.push_back(
-        Name<R>("Vorname", StaffPageRules::kMinName, StaffPageRules::kMaxName, &R::Vorname, &R::Vorname));
+    s.push_back(Name<R>(personalfeld::Nachname, &R::Nachname, &R::Nachname));
+    s.push_back(Name<R>(personalfeld::Vorname, &R::Vorname, &R::Vorname));
     s.push_back(Datum<R>(
-        "GeburtsDatum", 1800, 2100, [](const R& r) { return r.GeburtsDatum(); },
+        "GeburtsDatum", personalfeld::Geburtsjahr.lo, personalfeld::Geburtsjahr.hi,
+        [](const R& r) { return r.GeburtsDatum(); },
         [](R& r, const Tag& t) {
             const CDatum datum = GeburtsDatumAus(t.tag, t.monat, t.jahr);
             return r.GeburtsDatum(datum) && r.Alter(AgeInSeason(datum, App().Saisonstartjahr));
         }));
     s.push_back(Anzeige<R>("Alter", [](const R& r, const Umfeld&) { return std::to_string(r.Alter()); }));
     s.push_back(Zahl<R>(
-        "Kompetenz", 0, R::kMaxKompetenz, [](const R& r) { return r.Kompetenz(); },
-        [](R& r, int v) { return r.Kompetenz(v); }));
+        personalfeld::Kompetenz, [](const R& r) { return r.Kompetenz(); }, [](R& r, int v) { return r.Kompetenz(v); }));
 }
 
 // The club's coach or manager, a record the club keeps inside itself.
@@ -838,8 +825,7 @@ const Definition<CTrainerUndCo>& TrainerDefinition() {
         d.schluesselTexte = {"Land (Text)", "Verein (Text)"};
         PersonenSpalten(d.spalten);
         d.spalten.push_back(Zahl<R>(
-            "Ruf", 0, R::kRufAnzahl - 1, [](const R& r) { return r.Ruf(); },
-            [](R& r, int v) { return r.Ruf(v); }, Texte(kTrainerTypen)));
+            personalfeld::Ruf, [](const R& r) { return r.Ruf(); }, [](R& r, int v) { return r.Ruf(v); }));
         d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             return PersonalPlaetze<R>(daten, nurLand, mitOrt);
         };
@@ -872,19 +858,17 @@ const Definition<CNSchiri>& SchiriDefinition() {
         d.schluessel = {"Land", "Pool"};
         d.schluesselTexte = {"Land (Text)"};
         auto& s = d.spalten;
-        s.push_back(Name<R>("Nachname", 1, kMaxSchiriNachname, &R::Nachname, &R::Nachname));
-        s.push_back(Name<R>("Vorname", 1, kMaxSchiriVorname, &R::Vorname, &R::Vorname));
+        s.push_back(Name<R>(personalfeld::SchiriNachname, &R::Nachname, &R::Nachname));
+        s.push_back(Name<R>(personalfeld::SchiriVorname, &R::Vorname, &R::Vorname));
         s.push_back(Zahl<R>(
-            "Kompetenz", 0, R::kMaxKompetenz, [](const R& r) { return r.Kompetenz(); },
+            personalfeld::SchiriKompetenz, [](const R& r) { return r.Kompetenz(); },
             [](R& r, int v) { return r.Kompetenz(v); }));
         s.push_back(Zahl<R>(
-            "Haerte", 0, R::kMaxHaerte, [](const R& r) { return r.Haerte(); },
-            [](R& r, int v) { return r.Haerte(v); }));
+            personalfeld::Haerte, [](const R& r) { return r.Haerte(); }, [](R& r, int v) { return r.Haerte(v); }));
         s.push_back(VereinsNummer(Feld<R>("SchiriVerein", 0, 255, &R::SchiriVerein, &R::SchiriVerein),
                                   &R::SchiriVerein));
         s.push_back(Zahl<R>(
-            "SchiriEigenschaften", 0, SchiriAlleEigenschaften,
-            [](const R& r) { return r.SchiriEigenschaften(); },
+            personalfeld::SchiriEigenschaften, [](const R& r) { return r.SchiriEigenschaften(); },
             [](R& r, int v) { return r.SchiriEigenschaften(v); }));
         d.plaetze = [](DataSet& daten, int nurLand, bool mitOrt) {
             std::vector<Platz<R>> out;
@@ -893,6 +877,7 @@ const Definition<CNSchiri>& SchiriDefinition() {
             });
             return out;
         };
+        d.pruefen = [](const R& alt, const R& neu) { return BrichtRegel(SchiriFelder(), alt, neu); };
         return d;
     }();
     return def;
@@ -1207,7 +1192,7 @@ Uebernahme UebernimmTyp(const Definition<R>& def, DataSet& daten, const CsvTabel
         }
         if (!zeileOk || geaenderteSpalten.empty()) continue;
         if (def.pruefen) {
-            if (auto einwand = def.pruefen(neu)) {
+            if (auto einwand = def.pruefen(alt, neu)) {
                 const auto it = std::find_if(csv.kopf.begin(), csv.kopf.end(), [&](const std::string& h) {
                     return TrimWhite(h) == einwand->spalte;
                 });

@@ -45,7 +45,18 @@ fs::path VereinsdateiWappen(const fs::path& ven) {
 
 namespace {
 
-constexpr int kNameMin = 3, kTextMin = 3, kKuerzelLaenge = 3, kPraesidentMin = 3;
+constexpr int kNameMin = int(vereinfeld::Name.minLen), kTextMin = int(vereinfeld::Fanbezeichnung.minLen),
+              kKuerzelLaenge = int(vereinfeld::Kuerzel.maxLen), kPraesidentMin = int(vereinfeld::Praesidentname.minLen);
+
+// The word lists of the graded values hold exactly the declared values.
+static_assert(FanaufkommenTexte.size() == size_t(vereinfeld::Fanaufkommen.hi + 1));
+static_assert(FanaufkommenTexte.size() == size_t(vereinfeld::MaxFanAufkommen.hi + 1));
+static_assert(FanArtTexte.size() == size_t(vereinfeld::FanArt.hi + 1));
+static_assert(HooligansTexte.size() == size_t(vereinfeld::Hooligans.hi + 1));
+static_assert(FinanzKraftTexte.size() == size_t(vereinfeld::FinanzKraft.hi + 1));
+static_assert(VorstandTexte.size() == size_t(vereinfeld::Vorstand.hi + 1));
+static_assert(OppositionTexte.size() == size_t(vereinfeld::Opposition.hi + 1));
+static_assert(ArtikelTexte.size() == size_t(vereinfeld::Artikel.hi + 1));
 
 // The texts are checked as they will be stored: without blanks around them.
 bool ZuKurz(const std::string& text, int minimum) {
@@ -99,8 +110,9 @@ bool CVereinsEditor::SpeichereVerein(const SeiteVerein& s) {
     v.Punkte(s.punkte);
     v.Spiele(s.spiele);
     v.Name(TrimWhite(s.name));
-    if (s.satzBau >= 0 && s.satzBau <= 3) v.SatzBau(s.satzBau);
-    if (const std::string fans = TrimWhite(s.fanbezeichnung); fans.size() < 50) v.Fanbezeichnung(fans);
+    if (vereinfeld::SatzBau.Erlaubt(s.satzBau)) v.SatzBau(s.satzBau);
+    if (const std::string fans = TrimWhite(s.fanbezeichnung); fans.size() <= vereinfeld::Fanbezeichnung.maxLen)
+        v.Fanbezeichnung(fans);
     return true;
 }
 
@@ -136,21 +148,21 @@ bool CVereinsEditor::SpeichereAllgemein(const SeiteAllgemein& eingabe) {
     // The current fan volume never exceeds the catchment (a lower value means more fans).
     if (s.fanaufkommen < s.maxFan) s.fanaufkommen = s.maxFan;
     CVerein& v = *kopie_;
-    if (s.finanz >= 0 && s.finanz <= 6) v.FinanzKraft(s.finanz);
-    if (s.artikel >= 0 && s.artikel <= 2) v.Artikel(s.artikel);
-    if (s.fanArt >= 0 && s.fanArt <= 7) v.FanArt(s.fanArt);
-    if (s.fanaufkommen >= 0 && s.fanaufkommen <= 6) v.Fanaufkommen(s.fanaufkommen);
-    if (s.maxFan >= 0 && s.maxFan <= 6) v.MaxFanAufkommen(s.maxFan);
+    if (vereinfeld::FinanzKraft.Erlaubt(s.finanz)) v.FinanzKraft(s.finanz);
+    if (vereinfeld::Artikel.Erlaubt(s.artikel)) v.Artikel(s.artikel);
+    if (vereinfeld::FanArt.Erlaubt(s.fanArt)) v.FanArt(s.fanArt);
+    if (vereinfeld::Fanaufkommen.Erlaubt(s.fanaufkommen)) v.Fanaufkommen(s.fanaufkommen);
+    if (vereinfeld::MaxFanAufkommen.Erlaubt(s.maxFan)) v.MaxFanAufkommen(s.maxFan);
     // Fan friend and arch rival are never the same club; a clash keeps the old value.
     if (s.fanFreund != v.ErzRivale() || s.fanFreund == 0) v.FanFreundschaft(s.fanFreund);
     if (s.erzRivale != v.FanFreundschaft() || s.erzRivale == 0) v.ErzRivale(s.erzRivale);
-    if (s.guthaben >= kGuthabenMin && s.guthaben <= kGuthabenMax) v.Guthaben(s.guthaben);
-    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() < 50)
+    v.Guthaben(s.guthaben);
+    if (const std::string anfeuerung = TrimWhite(s.anfeuerung); anfeuerung.size() <= vereinfeld::Anfeuerung.maxLen)
         v.Anfeuerung(anfeuerung);
-    if (const std::string kuerzel = TrimWhite(s.kuerzel); kuerzel.size() <= 3) v.Kuerzel(kuerzel);
+    if (const std::string kuerzel = TrimWhite(s.kuerzel); kuerzel.size() <= vereinfeld::Kuerzel.maxLen) v.Kuerzel(kuerzel);
     v.Medienstadt(s.medien ? 1 : 0);
     v.Pokalmannschaft(s.pokal ? 1 : 0);
-    if (s.hooligans >= 0 && s.hooligans <= 3) v.Hooligans(s.hooligans);
+    if (vereinfeld::Hooligans.Erlaubt(s.hooligans)) v.Hooligans(s.hooligans);
     v.MeisterTitel(s.titel[0]);
     v.PokalSiege(s.titel[1]);
     v.LigapokalSiege(s.titel[2]);
@@ -204,8 +216,8 @@ bool CVereinsEditor::SpeichereVorsitzender(const SeiteVorsitzender& s) {
     }
     CDatum d = v.PraesidentDatum();
     if (d.Init(s.tag, s.monat, s.jahr, 0, 0, 0) >= 0) v.PraesidentDatum(d);
-    if (s.vorstand >= 0 && s.vorstand <= 5) v.Vorstand(s.vorstand);
-    if (s.opposition >= 0 && s.opposition <= 6) v.Opposition(s.opposition);
+    v.Vorstand(s.vorstand);
+    v.Opposition(s.opposition);
     return true;
 }
 
@@ -328,7 +340,7 @@ bool CVereinsEditor::Ok(bool seiteOk) {
         Fehler("Ein Vereinskürzel darf\nzwischen 3 und 4 Zeichen umfassen!");
         return false;
     }
-    if (TrimWhite(v.Name()).size() < 3) {
+    if (TrimWhite(v.Name()).size() < vereinfeld::Name.minLen) {
         Fehler("Der Vereinsname muß zwischen\n4 und 19 Zeichen lang sein!");
         return false;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dataset/DataSet.h"
+#include "records/VereinFelder.h"
 #include "records/Verein.h"
 
 namespace v3 {
@@ -65,9 +66,9 @@ struct VereinsEintrag {
 class CVereinsEditor {
 public:
     enum Seite { kVerein = 0, kAllgemein, kTrikots, kWappen, kLandkarte, kVorsitzender };
-    static constexpr int kGuthabenMin = -2000, kGuthabenMax = 1000;
-    static constexpr int kTabelleMax = 10000;
-    static constexpr int kGruendungMin = 1800, kGruendungMax = 2100;
+    static constexpr int kGuthabenMin = vereinfeld::Guthaben.lo, kGuthabenMax = vereinfeld::Guthaben.hi;
+    static constexpr int kTabelleMax = vereinfeld::Spiele.hi;
+    static constexpr int kGruendungMin = vereinfeld::Gruendungsjahr.lo, kGruendungMax = vereinfeld::Gruendungsjahr.hi;
 
     // verein: the club to edit (copied); vereine: the country's working club
     // list (names, amateur links); amateure: the country's count of amateur

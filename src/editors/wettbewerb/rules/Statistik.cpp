@@ -83,7 +83,7 @@ Statistik BerechneStatistik(const DataSet& daten) {
             for (const auto& pp : v.SpielerListe()) {
                 const CSpieler& p = *pp;
                 const int st = p.Staerke(), pos = p.Hauptposition();
-                if (st >= 1 && st <= 12) ++s.proStaerke[size_t(st)];
+                if (spielerfeld::Staerke.Erlaubt(st)) ++s.proStaerke[size_t(st)];
                 if (pos >= 1 && pos <= 10) ++s.proPosition[size_t(pos)];
                 summe += st;
                 if (Frueher(p.GeburtsDatum(), aeltestes)) {
@@ -183,7 +183,8 @@ std::vector<std::string> SpielerZeilen(const Statistik& s, const DataSet& daten)
 
 std::vector<std::string> StaerkeZeilen(const Statistik& s) {
     std::vector<std::string> out;
-    for (int st = 1; st <= 12; ++st) out.push_back(std::to_string(st) + GestufteZahl(s.proStaerke[size_t(st)]));
+    for (int st = spielerfeld::Staerke.lo; st <= spielerfeld::Staerke.hi; ++st)
+        out.push_back(std::to_string(st) + GestufteZahl(s.proStaerke[size_t(st)]));
     return out;
 }
 

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "base/Layout.h"
+#include "records/SpielerFelder.h"
 
 namespace v3 {
 
 struct DataSet;
 
 struct Statistik {
-    // Players by strength 1..12 and by main position 1..10 (index 0 unused).
-    std::array<int, 13> proStaerke{};
+    // Players by strength (its declared range) and by main position 1..10 (index 0 unused).
+    std::array<int, spielerfeld::Staerke.hi + 1> proStaerke{};
     std::array<int, 11> proPosition{};
     // Per country (index = position in the country list, up to the bonus
     // slot) and league: players of its clubs and the sum of their averages.

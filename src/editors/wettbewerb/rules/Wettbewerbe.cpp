@@ -47,8 +47,7 @@ NationaleWettbewerbe::NationaleWettbewerbe(int land) : land_(land) {
     if (land < 0 || size_t(land) >= laender.size() || !laender[size_t(land)]) return;
     const CLand& l = *laender[size_t(land)];
     const int ligen = int(l.Ligen().size());
-    int rows = land == 0 ? std::min(2, ligen) : ligen - 1;
-    rows = std::clamp(rows, 0, kMaxZeilen);
+    const int rows = std::min(uebrigfeld::GenannteLigen(land, ligen), kMaxZeilen);
     for (int i = 0; i < rows; ++i) zeilen.push_back({l.Ligen()[size_t(i)]->Name(), l.Ligen()[size_t(i)]->Kuerzel()});
     pokal = l.PokalName();
 }

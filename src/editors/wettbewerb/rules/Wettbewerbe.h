@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/EuroWM.h"
+#include "records/UebrigeFelder.h"
 
 namespace v3 {
 
@@ -28,7 +29,8 @@ bool NameLengthOk(const std::string& text, int minLen, int maxLen, const std::st
 class NationaleWettbewerbe {
 public:
     static constexpr int kMaxZeilen = 4;
-    static constexpr int kMinName = 2, kMaxLigaName = 14, kMaxPokalName = 20;
+    static constexpr int kMinName = int(uebrigfeld::LigaName.minLen), kMaxLigaName = int(uebrigfeld::LigaName.maxLen),
+                         kMaxPokalName = int(uebrigfeld::PokalName.maxLen);
 
     struct Zeile {
         std::string name, kuerzel;  // code page 1252
@@ -60,7 +62,8 @@ private:
 
 class InternationaleWettbewerbe {
 public:
-    static constexpr int kMinName = 2, kMaxName = 20;
+    static constexpr int kMinName = int(uebrigfeld::WettbewerbName.minLen),
+                         kMaxName = int(uebrigfeld::WettbewerbName.maxLen);
     InternationaleWettbewerbe();
     std::array<std::string, 2> namen;  // champions' competition, association's cup
     // The labels of the two fields (UTF-8).
