@@ -37,6 +37,8 @@ const std::set<std::string> kOhneAenderung = {
     "OnDatencheck",           // a search over the data set
     "OnDrucken",              // prints
     "OnBesonderesStatistik",  // figures only
+    "OnSuchen",               // finds; what it opens is walked here on its own
+    "OnDatensatzPruefen",     // lists broken rules; what it opens is walked here on its own
 };
 
 // Editors whose change takes more than one field: what a user does.
