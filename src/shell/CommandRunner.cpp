@@ -45,7 +45,7 @@ bool CommandRunner::GuardPasses(Guard guard) {
     return true;
 }
 
-bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args) {
+bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args, int land) {
     if (cmd.chooser == Chooser::Pool) {
         auto pool = host_.ChoosePool();
         if (!pool) return false;
@@ -53,7 +53,7 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args) {
         return true;
     }
     if (cmd.chooser != Chooser::Country) return true;
-    auto value = host_.ChooseCountry(cmd.chooserMode);
+    auto value = land >= 0 && cmd.chooserMode != 11 ? std::optional<int>(land) : host_.ChooseCountry(cmd.chooserMode);
     if (!value) return false;
     if (cmd.chooserMode == 11) {
         // The national squads take a nation number; the current country stays.
@@ -66,7 +66,9 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args) {
     return true;
 }
 
-CommandOutcome CommandRunner::Run(std::string_view handler) {
+CommandOutcome CommandRunner::Run(std::string_view handler) { return RunForCountry(handler, -1); }
+
+CommandOutcome CommandRunner::RunForCountry(std::string_view handler, int land) {
     const MenuCommand* cmd = FindMenuCommand(handler);
     if (!cmd || !IsEnabled(handler)) return CommandOutcome::Disabled;
     AppState& app = App();
@@ -75,7 +77,7 @@ CommandOutcome CommandRunner::Run(std::string_view handler) {
     CommandOutcome outcome = CommandOutcome::Refused;
     if (GuardPasses(cmd->guard)) {
         CommandArgs args;
-        if (!Choose(*cmd, args)) {
+        if (!Choose(*cmd, args, land)) {
             outcome = CommandOutcome::Cancelled;
         } else {
             if (cmd->repaintView) host_.RepaintView();

@@ -62,12 +62,15 @@ public:
     bool IsEnabled(std::string_view handler) const;
     // Runs the menu entry with this handler name.
     CommandOutcome Run(std::string_view handler);
+    // Runs it as Run does, with country `land` taken in place of the country
+    // chooser's answer where the entry has one (the other choosers still ask).
+    CommandOutcome RunForCountry(std::string_view handler, int land);
 
 private:
     // False (with its message shown) when the guard refuses the command.
     bool GuardPasses(Guard guard);
     // Runs the chooser; false when it was cancelled.
-    bool Choose(const MenuCommand& cmd, CommandArgs& args);
+    bool Choose(const MenuCommand& cmd, CommandArgs& args, int land);
 
     ICommandHost& host_;
     std::map<std::string, CommandAction, std::less<>> actions_;

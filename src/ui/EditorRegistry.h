@@ -36,6 +36,9 @@ public:
         handlers_.emplace_back(handler);
     }
 
+    // Opens the editor of a menu entry for country `land` (-1: as the menu does).
+    CommandOutcome Open(std::string_view handler, int land) { return runner_.RunForCountry(handler, land); }
+
     QWidget* Parent() const { return parent_; }
     QPrinter* Printer() const { return printer_ ? printer_() : nullptr; }
     // The registered handlers in the order of their registration.

@@ -189,16 +189,28 @@ void SpielplanEditor::OnDefaultSpielplan() {
 }
 
 int SpielplanEditor::UngueltigerSpieltag() const {
-    const int n = liga_.Size();
-    for (int d = 0; d < Spieltage(); ++d) {
-        std::vector<bool> gesehen(size_t(n) + 1, false);
-        for (int i = 0; i < Felder(); ++i) {
-            const int p = liga_.Fixture(d, i);
-            if (p < 1 || p > n || gesehen[size_t(p)] || VereinAn(p) < 0) return d;
+    const std::vector<int> falsch = UngueltigeSpieltage(liga_, Spieltage(), Felder(), landObjekt_);
+    return falsch.empty() ? -1 : falsch.front();
+}
+
+std::vector<int> UngueltigeSpieltage(const CLiga& liga, int spieltage, int felder, const CLand* land) {
+    std::vector<int> out;
+    const int n = liga.Size();
+    std::vector<bool> bekannt(size_t(n) + 1, false);  // positions whose club the country has
+    for (int p = 1; p <= n && land; ++p) bekannt[size_t(p)] = land->VereinMitNummer(liga.ClubNumber(p - 1)) != nullptr;
+    std::vector<bool> gesehen;
+    for (int d = 0; d < spieltage; ++d) {
+        gesehen.assign(size_t(n) + 1, false);
+        for (int i = 0; i < felder; ++i) {
+            const int p = liga.Fixture(d, i);
+            if (p < 1 || p > n || gesehen[size_t(p)] || !bekannt[size_t(p)]) {
+                out.push_back(d);
+                break;
+            }
             gesehen[size_t(p)] = true;
         }
     }
-    return -1;
+    return out;
 }
 
 bool SpielplanEditor::OnOK() {
