@@ -172,10 +172,10 @@ TEST(DatensatzPruefung, ALineTooFewOrTooManyIsNamedWithFileAndLine) {
         v3test::DemoInstallation demo;
         const fs::path datei = demo.Data(LandDatei[1]);
         std::vector<std::string> zeilen = v3test::ReadCrLfLines(datei);
-        // The name of the country's third club: the line after its section's marker.
+        // The name of the country's third club: the second line of its section.
         size_t vereine = 0, ziel = 0;
         for (size_t i = 0; i < zeilen.size() && !ziel; ++i)
-            if (zeilen[i] == "%SECT%VEREIN" && ++vereine == 3) ziel = i + 1;
+            if (zeilen[i] == "%SECT%VEREIN" && ++vereine == 3) ziel = i + 2;
         ASSERT_GT(ziel, 0u);
         if (entfernen)
             zeilen.erase(zeilen.begin() + std::ptrdiff_t(ziel));
