@@ -1,6 +1,8 @@
 #include "check/core/DatensatzPruefung.h"
 
 #include <algorithm>
+#include <deque>
+#include <string_view>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -13,6 +15,8 @@
 #include "editors/spieler/rules/SquadEditor.h"
 #include "editors/spielplan/rules/Spielplan.h"
 #include "editors/tabelle/rules/Csv.h"
+#include "editors/verein/rules/StadionEditor.h"
+#include "editors/verein/rules/Trikots.h"
 #include "editors/wettbewerb/rules/Gruppen.h"
 #include "editors/wettbewerb/rules/Wettbewerbe.h"
 #include "platform/Text1252.h"
@@ -20,6 +24,7 @@
 #include "records/EuroWM.h"
 #include "records/ExSpieler.h"
 #include "records/Land.h"
+#include "records/Nation.h"
 #include "records/V3File.h"
 #include "records/Verein.h"
 
@@ -73,6 +78,14 @@ std::vector<std::string> Saetze(const std::string& text) {
     return out;
 }
 
+// A message as one line: its line breaks become blanks.
+std::string EineZeile(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 std::string Gross(std::string s) {
     for (char& c : s) c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     return s;
@@ -99,6 +112,7 @@ public:
         for (size_t land = 0; land < ds_.AlleLaender.size(); ++land)
             if (ds_.AlleLaender[land]) Land(int(land), *ds_.AlleLaender[land]);
         Personen();
+        Nationaltrikots();
         Gruppen();
         Gastgeber();
     }
@@ -135,6 +149,18 @@ private:
             const CVerein& v = *vereine[i];
             Kader(land, int(i), v);
             Verweise(land, int(i), v, l);
+            // The club editor's kit page and stadium editor.
+            if (const auto fehler = PruefeTrikots({v.TrikotSatz(0), v.TrikotSatz(1)}))
+                Neu(kRegelTrikot, VereinsOrt(land, v),
+                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") + EineZeile(fehler->text),
+                    "OnVereinsAuswahl", land, int(i));
+            if (const CStadion* st = v.Stadion()) {
+                std::array<Tribuene, 4> tribuenen;
+                for (int t = 0; t < 4; ++t) tribuenen[size_t(t)] = TribueneAus(*st, t);
+                if (const Kapazitaet k = PruefeKapazitaet(tribuenen); k != Kapazitaet::Gueltig)
+                    Neu(kRegelStadion, VereinsOrt(land, v) + ", Stadion " + Utf8(st->Name()), EineZeile(KapazitaetText(k)),
+                        "OnVereinsAuswahl", land, int(i));
+            }
             const std::string name = WappenName(land, v.VereinsNummer());
             const auto& staged = land == kBonusLandIndex ? ds_.GeaenderteBonusWappen : ds_.GeaenderteWappen;
             const std::string pfad = WappenDatei("", land, v.VereinsNummer());
@@ -170,6 +196,7 @@ private:
         // Clubs without a squad of their own (the countries kept in short form) have none to check.
         if (kader.empty() && land >= kHauptlaender && land != kBonusLandIndex) return;
         const KaderBefund k = PruefeKader(kader, land);
+        if (!k.zuKlein && !k.zuGross && !k.zuWenigHeimspieler && k.doppelteNummern.empty()) return;
         const std::string ort = VereinsOrt(land, v);
         if (k.zuKlein)
             Neu(kRegelKadergroesse, ort,
@@ -246,20 +273,44 @@ private:
         }
     }
 
-    // A person (same names and birth date) in more than one place.
+    // A person (same names and birth date) in more than one place. The places
+    // are kept as references; their texts are made only for the findings.
     struct Ort {
-        std::string text;
+        const char* rolle;
+        const std::string* vorname;
+        const std::string* nachname;
         const char* handler;
         int land, verein, eintrag;
     };
+    struct Schluessel {
+        std::string_view nachname, vorname;
+        int tag, monat, jahr;
+        bool operator==(const Schluessel&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Schluessel& k) const {
+            const size_t h = std::hash<std::string_view>()(k.nachname) * 31 + std::hash<std::string_view>()(k.vorname);
+            return h * 1000003 + size_t(k.jahr * 400 + k.monat * 32 + k.tag);
+        }
+    };
     void Merke(const std::string& nachname, const std::string& vorname, const CDatum& geboren, Ort ort) {
         if (nachname.empty() && vorname.empty()) return;
-        std::string key = nachname;
-        key += '\0';
-        key += vorname;
-        key += '\0';
-        key += geboren.Text();
-        personen_[std::move(key)].push_back(std::move(ort));
+        ort.vorname = &vorname;
+        ort.nachname = &nachname;
+        auto [it, neu] = personen_.try_emplace(Schluessel{nachname, vorname, geboren.day, geboren.month, geboren.year},
+                                               ort, -1);
+        if (neu) return;
+        if (it->second.second < 0) {
+            it->second.second = int(mehrfach_.size());
+            mehrfach_.push_back({it->second.first});
+        }
+        mehrfach_[size_t(it->second.second)].push_back(ort);
+    }
+    std::string OrtText(const Ort& o) const {
+        std::string text;
+        if (o.land >= 0) text = LandName(o.land) + ", ";
+        if (o.verein >= 0) text += Utf8(ds_.AlleLaender[size_t(o.land)]->VereinsListe()[size_t(o.verein)]->Name()) + ", ";
+        return text + Person(o.rolle, *o.vorname, *o.nachname);
     }
 
     void Personen() {
@@ -267,63 +318,56 @@ private:
             const CLand* l = ds_.AlleLaender[land].get();
             if (!l) continue;
             const int li = int(land);
-            const std::string ln = LandName(li);
             for (size_t i = 0; i < l->VereinsListe().size(); ++i) {
                 const CVerein* v = l->VereinsListe()[i].get();
                 if (!v) continue;
-                const std::string vo = ln + ", " + Utf8(v->Name());
                 for (const auto& p : v->SpielerListe())
                     Merke(p->Nachname(), p->Vorname(), p->GeburtsDatum(),
-                          {vo + ", " + Person("Spieler", p->Vorname(), p->Nachname()), "OnVereinsAuswahl", li, int(i), -1});
-                const CTrainerUndCo t = v->Trainer();
+                          {"Spieler", nullptr, nullptr, "OnVereinsAuswahl", li, int(i), -1});
+                // The club hands out copies of its staff: they stay here while the names are in use.
+                const CTrainerUndCo& t = trainer_.emplace_back(v->Trainer());
                 Merke(t.Nachname(), t.Vorname(), t.GeburtsDatum(),
-                      {vo + ", " + Person("Trainer", t.Vorname(), t.Nachname()), "OnVereinsAuswahl", li, int(i), -1});
-                const CManager m = v->Manager();
+                      {"Trainer", nullptr, nullptr, "OnVereinsAuswahl", li, int(i), -1});
+                const CManager& m = manager_.emplace_back(v->Manager());
                 Merke(m.Nachname(), m.Vorname(), m.GeburtsDatum(),
-                      {vo + ", " + Person("Manager", m.Vorname(), m.Nachname()), "OnVereinsAuswahl", li, int(i), -1});
+                      {"Manager", nullptr, nullptr, "OnVereinsAuswahl", li, int(i), -1});
             }
             for (size_t j = 0; j < l->Coaches().size(); ++j) {
                 const auto& t = *l->Coaches()[j];
                 Merke(t.Nachname(), t.Vorname(), t.GeburtsDatum(),
-                      {ln + ", " + Person("freier Trainer", t.Vorname(), t.Nachname()),
-                       "OnVereinespielerTrainerundcotrainer", li, -1, int(j)});
+                      {"freier Trainer", nullptr, nullptr, "OnVereinespielerTrainerundcotrainer", li, -1, int(j)});
             }
             for (size_t j = 0; j < l->Managers().size(); ++j) {
                 const auto& t = *l->Managers()[j];
                 Merke(t.Nachname(), t.Vorname(), t.GeburtsDatum(),
-                      {ln + ", " + Person("freier Manager", t.Vorname(), t.Nachname()), "OnVereinespielerManager",
-                       li, -1, int(j)});
+                      {"freier Manager", nullptr, nullptr, "OnVereinespielerManager", li, -1, int(j)});
             }
             for (size_t j = 0; j < l->GoalkeeperCoaches().size(); ++j) {
                 const auto& t = *l->GoalkeeperCoaches()[j];
                 Merke(t.Nachname(), t.Vorname(), t.GeburtsDatum(),
-                      {ln + ", " + Person("Torwarttrainer", t.Vorname(), t.Nachname()),
-                       "OnVereinespielerTorwarttrainer", li, -1, int(j)});
+                      {"Torwarttrainer", nullptr, nullptr, "OnVereinespielerTorwarttrainer", li, -1, int(j)});
             }
         }
         for (size_t j = 0; j < ds_.ExSpielerListe.size(); ++j) {
             const auto& p = *ds_.ExSpielerListe[j];
             Merke(p.Nachname(), p.Vorname(), p.GeburtsDatum(),
-                  {Person("Ehemaliger Spieler", p.Vorname(), p.Nachname()), "OnInternationalEhemaligespieler", -1, -1,
-                   int(j)});
+                  {"Ehemaliger Spieler", nullptr, nullptr, "OnInternationalEhemaligespieler", -1, -1, int(j)});
         }
         for (size_t j = 0; j < ds_.SonstigeSpielerListe.size(); ++j) {
             const auto& p = *ds_.SonstigeSpielerListe[j];
             Merke(p.Nachname(), p.Vorname(), p.GeburtsDatum(),
-                  {Person("Sonstiger Spieler", p.Vorname(), p.Nachname()), "OnInternationalSonstigespieler", -1, -1,
-                   int(j)});
+                  {"Sonstiger Spieler", nullptr, nullptr, "OnInternationalSonstigespieler", -1, -1, int(j)});
         }
-        // In the order of each person's first place.
-        std::vector<const std::vector<Ort>*> mehrfach;
-        for (const auto& [key, orte] : personen_)
-            if (orte.size() > 1) mehrfach.push_back(&orte);
-        std::sort(mehrfach.begin(), mehrfach.end(), [](auto* a, auto* b) { return a->front().text < b->front().text; });
-        for (const auto* orte : mehrfach)
-            for (size_t i = 1; i < orte->size(); ++i) {
-                const Ort& o = (*orte)[i];
-                Neu(kRegelPerson, o.text, "Dieselbe Person (Name und Geburtsdatum) steht schon hier: " + orte->front().text + ".",
-                    o.handler, o.land, o.verein, o.eintrag);
+        // In the order of each person's first place, every further place a finding.
+        for (const auto& orte : mehrfach_) {
+            const std::string erster = OrtText(orte.front());
+            for (size_t i = 1; i < orte.size(); ++i) {
+                const Ort& o = orte[i];
+                Neu(kRegelPerson, OrtText(o),
+                    "Dieselbe Person (Name und Geburtsdatum) steht schon hier: " + erster + ".", o.handler, o.land,
+                    o.verein, o.eintrag);
             }
+        }
     }
 
     void Gruppen() {
@@ -359,6 +403,17 @@ private:
         }
     }
 
+    void Nationaltrikots() {
+        for (size_t n = 0; n < ds_.NationenListe.size(); ++n) {
+            const CNation* nation = ds_.NationenListe[n].get();
+            if (!nation) continue;
+            if (const auto fehler = PruefeTrikots({nation->Kit(0), nation->Kit(1)}))
+                Neu(kRegelTrikot, "Nationalmannschaft " + Utf8(nation->Name()),
+                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") + EineZeile(fehler->text),
+                    "OnInternationalTeam");
+        }
+    }
+
     void Gastgeber() {
         for (size_t i = 0; i < ds_.EMWMListe.size(); ++i)
             if (ds_.EMWMListe[i] && !NationByNumber(ds_.EMWMListe[i]->Nation()))
@@ -372,7 +427,10 @@ private:
     Befunde& out_;
     bool wappenGelesen_ = false;
     std::set<std::string> alleWappen_;
-    std::unordered_map<std::string, std::vector<Ort>> personen_;
+    std::unordered_map<Schluessel, std::pair<Ort, int>, Hash> personen_;  // first place, index into mehrfach_
+    std::vector<std::vector<Ort>> mehrfach_;
+    std::deque<CTrainerUndCo> trainer_;
+    std::deque<CManager> manager_;
 };
 
 }  // namespace

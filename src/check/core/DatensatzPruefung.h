@@ -54,5 +54,7 @@ inline constexpr const char* kRegelGruppe = "Gruppe";
 inline constexpr const char* kRegelGastgeber = "Gastgeber";
 inline constexpr const char* kRegelVerweis = "Verweis";
 inline constexpr const char* kRegelWappen = "Wappen";
+inline constexpr const char* kRegelTrikot = "Trikot";
+inline constexpr const char* kRegelStadion = "Stadion";
 
 }  // namespace v3
