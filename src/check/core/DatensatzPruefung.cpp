@@ -314,6 +314,7 @@ private:
     }
 
     void Personen() {
+        personen_.reserve(32768);
         for (size_t land = 0; land < ds_.AlleLaender.size(); ++land) {
             const CLand* l = ds_.AlleLaender[land].get();
             if (!l) continue;

@@ -248,21 +248,31 @@ bool SpielplanEditor::OnOK() {
 Wiederholungen PruefeWiederholungen(const CLiga& liga, int spieltage, const CLand* land) {
     Wiederholungen w;
     const int paarungen = liga.GetBegegnungenProSpielTag();
+    // Every match once, sorted by home, away, matchday and place: the later
+    // matchdays with the same match stand right behind each match.
+    struct Partie {
+        int heim, gast, tag, k;
+        auto operator<=>(const Partie&) const = default;
+    };
+    std::vector<Partie> partien;
+    partien.reserve(size_t(std::max(spieltage, 0)) * size_t(std::max(paarungen, 0)));
     for (int a = 0; a < spieltage; ++a)
-        for (int k = 0; k < paarungen; ++k) {
-            const int heim = liga.Fixture(a, 2 * k), gast = liga.Fixture(a, 2 * k + 1);
-            for (int b = a + 1; b < spieltage; ++b)
-                for (int j = 0; j < paarungen; ++j) {
-                    if (liga.Fixture(b, 2 * j) != heim || liga.Fixture(b, 2 * j + 1) != gast) continue;
-                    char zeile[512];
-                    std::snprintf(zeile, sizeof zeile,
-                                  "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
-                                  a + 1, b + 1, NameAnPosition(liga, heim, land).c_str(),
-                                  NameAnPosition(liga, gast, land).c_str());
-                    w.zeilen.emplace_back(zeile);
-                    if (w.ersterSpieltag < 0) w.ersterSpieltag = a;
-                }
+        for (int k = 0; k < paarungen; ++k) partien.push_back({liga.Fixture(a, 2 * k), liga.Fixture(a, 2 * k + 1), a, k});
+    std::vector<Partie> sortiert = partien;
+    std::sort(sortiert.begin(), sortiert.end());
+    // In the order of the matchdays and matches, each later matchday that repeats the match.
+    for (const Partie& p : partien) {
+        auto it = std::lower_bound(sortiert.begin(), sortiert.end(), Partie{p.heim, p.gast, p.tag + 1, 0});
+        for (; it != sortiert.end() && it->heim == p.heim && it->gast == p.gast; ++it) {
+            char zeile[512];
+            std::snprintf(zeile, sizeof zeile,
+                          "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
+                          p.tag + 1, it->tag + 1, NameAnPosition(liga, p.heim, land).c_str(),
+                          NameAnPosition(liga, p.gast, land).c_str());
+            w.zeilen.emplace_back(zeile);
+            if (w.ersterSpieltag < 0) w.ersterSpieltag = p.tag;
         }
+    }
     return w;
 }
 
