@@ -71,8 +71,10 @@ size_t Besuche(const v3::DataSet& ds) {
                          size_t(p->NationNumber());
         }
         for (const auto& t : land->Coaches()) summe += Person(t->Nachname(), t->Vorname(), t->GeburtsDatum());
-        for (const auto& t : land->Managers()) summe += Person(t->Nachname(), t->Vorname(), t->GeburtsDatum());
-        for (const auto& t : land->GoalkeeperCoaches()) summe += Person(t->Nachname(), t->Vorname(), t->GeburtsDatum());
+        for (const auto& t : land->Managers())
+            summe += Person(t->Nachname(), t->Vorname(), t->GeburtsDatum());
+        for (const auto& t : land->GoalkeeperCoaches())
+            summe += Person(t->Nachname(), t->Vorname(), t->GeburtsDatum());
         for (const auto& j : land->YouthPlayers()) summe += size_t(j->VereinNr());
         for (const auto& liga : land->Ligen()) {
             for (int i = 0; i < liga->Size(); ++i) summe += size_t(liga->ClubNumber(i));
@@ -81,7 +83,8 @@ size_t Besuche(const v3::DataSet& ds) {
         }
     }
     for (const auto& p : ds.ExSpielerListe) summe += Person(p->Nachname(), p->Vorname(), p->GeburtsDatum());
-    for (const auto& p : ds.SonstigeSpielerListe) summe += Person(p->Nachname(), p->Vorname(), p->GeburtsDatum());
+    for (const auto& p : ds.SonstigeSpielerListe)
+        summe += Person(p->Nachname(), p->Vorname(), p->GeburtsDatum());
     for (const auto& g : ds.CLeagueListe)
         for (int i = 0; i < g->GetCount(); ++i) summe += size_t(g->NationNr(i) + g->TeamNr(i));
     for (const auto* liste : {&ds.EMGruppenListe, &ds.WMGruppenListe})

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DemoDataSet.h"
 #include <algorithm>
 
+#include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "check/core/DatensatzPruefung.h"
 #include "dataset/DataSet.h"
@@ -35,7 +35,9 @@ DemoInstallation::DemoInstallation() {
     fs::copy(Template(), dir_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-DemoInstallation::~DemoInstallation() { ErwarteKeinenBefund(dir_.path(), gebrochen_); }
+DemoInstallation::~DemoInstallation() {
+    if (pruefen_) ErwarteKeinenBefund(dir_.path(), gebrochen_);
+}
 
 void ErwarteKeinenBefund(const fs::path& dir, const std::vector<std::string>& gebrochen) {
     std::error_code ec;

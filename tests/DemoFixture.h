@@ -24,12 +24,15 @@ public:
     ~DemoInstallation();
     // A test that breaks a rule on purpose says which (Befund::regel).
     void BrichtRegel(const std::string& regel) { gebrochen_.push_back(regel); }
+    // A test that damages the files on purpose, beyond any rule, checks nothing at its end.
+    void Beschaedigt() { pruefen_ = false; }
     const std::filesystem::path& path() const { return dir_.path(); }
     std::filesystem::path Data(const std::string& name) const { return dir_.path() / "DATA.V3" / name; }
 
 private:
     RamDir dir_;
     std::vector<std::string> gebrochen_;
+    bool pruefen_ = true;
 };
 
 }  // namespace v3test

@@ -1,9 +1,9 @@
 #include "check/CheckDialogs.h"
 
+#include "base/AppState.h"
 #include "check/DatenCheckDlg.h"
 #include "check/DatensatzPruefenDlg.h"
 #include "check/VereineDrucken.h"
-#include "base/AppState.h"
 #include "ui/EditorRegistry.h"
 
 namespace v3 {

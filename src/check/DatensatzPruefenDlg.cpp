@@ -15,7 +15,9 @@ namespace v3 {
 CDatensatzPruefenDlg::CDatensatzPruefenDlg(QWidget* parent, Oeffnen oeffnen)
     : CDialogBM(kLayout, parent), oeffnenMit_(std::move(oeffnen)) {
     setObjectName("CDatensatzPruefenDlg");
-    setWindowTitle("Datensatz pr\xC3\xBC" "fen");
+    setWindowTitle(
+        "Datensatz pr\xC3\xBC"
+        "fen");
 
     liste_ = new QTreeWidget(this);
     liste_->setObjectName("IDC_BEFUNDE");
@@ -27,10 +29,16 @@ CDatensatzPruefenDlg::CDatensatzPruefenDlg(QWidget* parent, Oeffnen oeffnen)
     liste_->header()->setStretchLastSection(true);
     summe_ = new QLabel(this);
 
-    oeffnen_ = new QPushButton("\xC3\x96" "ffnen", this);
+    oeffnen_ = new QPushButton(
+        "\xC3\x96"
+        "ffnen",
+        this);
     oeffnen_->setObjectName("IDC_OEFFNEN");
     oeffnen_->setAutoDefault(false);
-    schliessen_ = new QPushButton("Schlie\xC3\x9F" "en", this);
+    schliessen_ = new QPushButton(
+        "Schlie\xC3\x9F"
+        "en",
+        this);
     schliessen_->setObjectName(kOkButton);
     schliessen_->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
@@ -80,7 +88,8 @@ void CDatensatzPruefenDlg::AuswahlGeaendert() {
 }
 
 void CDatensatzPruefenDlg::OnOeffnen(int zeile) {
-    if (!oeffnenMit_ || zeile < 0 || size_t(zeile) >= befunde_.size() || befunde_[size_t(zeile)].handler.empty())
+    if (!oeffnenMit_ || zeile < 0 || size_t(zeile) >= befunde_.size() ||
+        befunde_[size_t(zeile)].handler.empty())
         return;
     const Befund b = befunde_[size_t(zeile)];
     oeffnenMit_(b);

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/AppState.h"
+#include "base/Layout.h"
 #include "dataset/BonusLand.h"
 #include "dataset/DataSet.h"
-#include "base/Layout.h"
 #include "platform/FileOps.h"
 #include "platform/Text1252.h"
 #include "records/Ausruester.h"
@@ -395,7 +395,8 @@ bool CEDITORDoc::LadenV3Localized() {
     App().ui->ProgressSetPos(100);
     if (!ok && !ladeFehler_.empty())
         App().ui->MessageBox(ladeFehler_, "", MsgButtons::Ok, MsgIcon::None);
-    if (ok && !App().leseAbweichungen.empty()) App().ui->MessageBox(AbweichungsWarnung(), kProgrammTitel, MsgButtons::Ok, MsgIcon::Warning);
+    if (ok && !App().leseAbweichungen.empty())
+        App().ui->MessageBox(AbweichungsWarnung(), kProgrammTitel, MsgButtons::Ok, MsgIcon::Warning);
     return ok;
 }
 

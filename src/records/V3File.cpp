@@ -212,8 +212,9 @@ void CV3File::NoteOutOfLine(std::string_view name, size_t lineStart, bool zuWeni
 }
 
 std::string AbweichungsText(const LeseAbweichung& a) {
-    return "Im Abschnitt " + Cp1252ToUtf8(a.abschnitt) + (a.zuWenig ? " fehlt eine Zeile" : " steht eine Zeile zu viel") +
-           " (bemerkt in Zeile " + std::to_string(a.zeile) + ").";
+    return "Im Abschnitt " + Cp1252ToUtf8(a.abschnitt) +
+           (a.zuWenig ? " fehlt eine Zeile" : " steht eine Zeile zu viel") + " (bemerkt in Zeile " +
+           std::to_string(a.zeile) + ").";
 }
 
 void CV3File::ReportException(const std::string& reason) const {

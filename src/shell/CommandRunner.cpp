@@ -53,7 +53,8 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args, int land) 
         return true;
     }
     if (cmd.chooser != Chooser::Country) return true;
-    auto value = land >= 0 && cmd.chooserMode != 11 ? std::optional<int>(land) : host_.ChooseCountry(cmd.chooserMode);
+    auto value =
+        land >= 0 && cmd.chooserMode != 11 ? std::optional<int>(land) : host_.ChooseCountry(cmd.chooserMode);
     if (!value) return false;
     if (cmd.chooserMode == 11) {
         // The national squads take a nation number; the current country stays.
@@ -66,7 +67,9 @@ bool CommandRunner::Choose(const MenuCommand& cmd, CommandArgs& args, int land) 
     return true;
 }
 
-CommandOutcome CommandRunner::Run(std::string_view handler) { return RunForCountry(handler, -1); }
+CommandOutcome CommandRunner::Run(std::string_view handler) {
+    return RunForCountry(handler, -1);
+}
 
 CommandOutcome CommandRunner::RunForCountry(std::string_view handler, int land) {
     const MenuCommand* cmd = FindMenuCommand(handler);

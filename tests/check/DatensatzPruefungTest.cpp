@@ -16,6 +16,7 @@
 #include "check/core/FeldRegeln.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
+#include "editors/tabelle/rules/Csv.h"
 #include "platform/Text1252.h"
 #include "records/Land.h"
 #include "records/Liga.h"
@@ -105,10 +106,13 @@ TEST(DatensatzPruefung, EachBrokenRuleIsFoundAndNamed) {
          }},
         {"zu wenige Einheimische im ersten Land", kRegelHeimspieler,
          [](Geladen& g) {
-             for (auto& p : g.Verein(0, 0).SpielerListe()) p->Nationalitaet(App().NationNummer[0] == 1 ? 2 : 1);
+             for (auto& p : g.Verein(0, 0).SpielerListe())
+                 p->Nationalitaet(App().NationNummer[0] == 1 ? 2 : 1);
              return Cp1252ToUtf8(g.Verein(0, 0).Name());
          }},
-        {"zwei Spieler mit einer R\xC3\xBC" "ckennummer", kRegelRueckennummer,
+        {"zwei Spieler mit einer R\xC3\xBC"
+         "ckennummer",
+         kRegelRueckennummer,
          [](Geladen& g) {
              auto& kader = g.Verein(2, 0).SpielerListe();
              kader[1]->RueckenNummer(kader[0]->RueckenNummer());
@@ -144,8 +148,10 @@ TEST(DatensatzPruefung, EachBrokenRuleIsFoundAndNamed) {
         g.demo.BrichtRegel(f.regel);
         const std::string wort = f.brich(g);
         const Befunde befunde = PruefeDatensatz(Daten());
-        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const Befund& b) { return Nennt(b, f.regel, wort); }))
-            << "erwartet: " << f.regel << " mit \"" << wort << "\"\n" << Alle(befunde);
+        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(),
+                                [&](const Befund& b) { return Nennt(b, f.regel, wort); }))
+            << "erwartet: " << f.regel << " mit \"" << wort << "\"\n"
+            << Alle(befunde);
     }
 }
 
@@ -240,4 +246,37 @@ TEST(DatensatzPruefung, LintExitsByWhatItFindsAndWritesTheTable) {
     const std::string tabelle = v3test::ReadBytes(csv);
     EXPECT_EQ(tabelle.substr(0, tabelle.find('\n')), "Regel,Ort,Datei,Zeile,Text");
     EXPECT_NE(tabelle.find("Kadergroesse,"), std::string::npos) << tabelle;
+}
+
+// apply keeps what the table changes only while the data set keeps the rules it kept.
+TEST(DatensatzPruefung, ApplyRefusesChangesThatBreakARuleAndNamesIt) {
+    v3test::DemoInstallation demo;
+    const std::string dir = demo.path().string();
+    const fs::path csv = demo.path() / "spieler.csv";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(v3tool::Run({"export", dir, "--table", "spieler", "--csv", csv.string(), "--land", "0"}), 0);
+    CsvErgebnis tabelle = ReadCsvFile(csv.string());
+    ASSERT_TRUE(tabelle.fehler.empty());
+    const auto spalte = [&](const char* name) {
+        const auto& kopf = tabelle.tabelle.kopf;
+        return size_t(std::find(kopf.begin(), kopf.end(), name) - kopf.begin());
+    };
+    const size_t verein = spalte("Verein"), nation = spalte("Nation"),
+                 inlaender = spalte("Fussballinlaender");
+    ASSERT_LT(inlaender, tabelle.tabelle.kopf.size());
+    // The first club of the first country without a player of its own country.
+    const std::string fremd = App().NationNummer[0] == 45 ? "46" : "45";
+    for (auto& zeile : tabelle.tabelle.zeilen)
+        if (zeile[verein] == "1") {
+            zeile[nation] = fremd;
+            zeile[inlaender] = "0";
+        }
+    v3test::WriteBytes(csv, WriteCsv(tabelle.tabelle.kopf, tabelle.tabelle.zeilen));
+    const auto vorher = v3test::Snapshot(demo.path() / "DATA.V3");
+    EXPECT_EQ(v3tool::Run({"apply", dir, "--csv", csv.string()}), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("zehn Spieler aus dem eigenen Land"), std::string::npos) << out;
+    EXPECT_NE(out.find("Nichts gespeichert: die \xC3\x84nderungen verletzen 1 Regel"), std::string::npos)
+        << out;
+    EXPECT_TRUE(v3test::Snapshot(demo.path() / "DATA.V3") == vorher);
 }

@@ -27,7 +27,9 @@ using v3test::Klick;
 using v3test::WennOffen;
 
 // Country 1's third club keeps 15 players: one rule broken.
-void KaderVon15() { Daten().AlleLaender[1]->VereinsListe()[2]->SpielerListe().resize(15); }
+void KaderVon15() {
+    Daten().AlleLaender[1]->VereinsListe()[2]->SpielerListe().resize(15);
+}
 
 void KlickText(QMessageBox* box, const QString& text) {
     for (QAbstractButton* b : box->buttons())
@@ -63,7 +65,8 @@ TEST(DatensatzPruefenGui, ListsTheFindingsAndOpensTheEditorOfTheirPlace) {
     });
     EXPECT_EQ(d.frame->RunCommand("OnDatensatzPruefen"), CommandOutcome::Ok);
     EXPECT_EQ(zeilen, 1);
-    EXPECT_TRUE(ort.contains(QString::fromStdString(Cp1252ToUtf8(Daten().AlleLaender[1]->VereinsListe()[2]->Name()))))
+    EXPECT_TRUE(
+        ort.contains(QString::fromStdString(Cp1252ToUtf8(Daten().AlleLaender[1]->VereinsListe()[2]->Name()))))
         << ort.toStdString();
     EXPECT_EQ(summe, "Der Datensatz verletzt 1 Regel.");
     EXPECT_TRUE(oeffnenAn);

@@ -124,7 +124,8 @@ TEST(MenuWalk, EveryEditorCancelledAndOkedWithoutAChangeKeepsTheFiles) {
             // Save whatever the editor left and compare with the demo.
             std::string fehler;
             ASSERT_TRUE(demo.Speichern(&fehler)) << fehler;
-            for (const Befund& b : PruefeDatensatz(Daten())) ADD_FAILURE() << b.regel << ": " << BefundZeile(b);
+            for (const Befund& b : PruefeDatensatz(Daten()))
+                ADD_FAILURE() << b.regel << ": " << BefundZeile(b);
             const auto jetzt = v3test::Snapshot(daten);
             std::map<std::string, std::string> erlaubt;
             if (auto it = kOkAendert.find(handler); wie == Schliessen::Ok && it != kOkAendert.end())

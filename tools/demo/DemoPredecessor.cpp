@@ -9,10 +9,10 @@
 #include "DemoPictures.h"
 #include "PredecessorWriter.h"
 #include "base/AppState.h"
+#include "base/Layout.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
 #include "editors/verein/rules/StadionEditor.h"
-#include "base/Layout.h"
 #include "platform/FileOps.h"
 #include "records/AmateurJugendSpieler.h"
 #include "records/AmateurVerein.h"
@@ -158,7 +158,8 @@ CVerein Generator::VorgaengerVerein(const CVerein* unserer, int land, int nummer
             for (int t = 0; t < CStadion::kTribuenen; ++t) {
                 // Fewer seats back then, but no stand below what the stadium editor takes.
                 const int32_t rest = st->Stehplaetze(t) + st->Logen(t);
-                st->Sitzplaetze(t, std::max<int32_t>(st->Sitzplaetze(t) * 9 / 10, kTribueneMindestPlaetze - rest));
+                st->Sitzplaetze(
+                    t, std::max<int32_t>(st->Sitzplaetze(t) * 9 / 10, kTribueneMindestPlaetze - rest));
             }
         return v;
     }

@@ -209,8 +209,10 @@ int CmdApply(const Args& args) {
     DruckeAenderungen(stdout, u.aenderungen);
     if (const v3::Befunde neu = v3::NeueBefunde(vorher, v3::PruefeDatensatz(v3::Daten())); !neu.empty()) {
         for (const v3::Befund& b : neu) std::printf("%s\n", v3::BefundZeile(b).c_str());
-        std::printf("Nichts gespeichert: die \xC3\x84nderungen verletzen %zu %s, die der Datensatz vorher einhielt.\n",
-                    neu.size(), neu.size() == 1 ? "Regel" : "Regeln");
+        std::printf(
+            "Nichts gespeichert: die \xC3\x84nderungen verletzen %zu %s, die der Datensatz vorher "
+            "einhielt.\n",
+            neu.size(), neu.size() == 1 ? "Regel" : "Regeln");
         return 1;
     }
     if (u.nichtGenannt > 0)

@@ -1,10 +1,11 @@
 #include "check/core/DatensatzPruefung.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
-#include <string_view>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/AppState.h"
@@ -42,7 +43,8 @@ public:
 
     MsgResult MessageBox(const std::string& text, const std::string&, MsgButtons buttons, MsgIcon) override {
         texte.push_back(text);
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No : MsgResult::Cancel;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                  : MsgResult::Cancel;
     }
     void ProgressOpen(const std::string&, int, int) override {}
     void ProgressSetStep(int) override {}
@@ -91,7 +93,9 @@ std::string Gross(std::string s) {
     return s;
 }
 
-std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+std::string Utf8(const std::string& cp1252) {
+    return Cp1252ToUtf8(cp1252);
+}
 
 std::string LandName(int land) {
     const std::string name =
@@ -140,7 +144,9 @@ private:
         }
     }
 
-    std::string VereinsOrt(int land, const CVerein& v) const { return LandName(land) + ", " + Utf8(v.Name()); }
+    std::string VereinsOrt(int land, const CVerein& v) const {
+        return LandName(land) + ", " + Utf8(v.Name());
+    }
 
     void Land(int land, const CLand& l) {
         const auto& vereine = l.VereinsListe();
@@ -152,27 +158,30 @@ private:
             // The club editor's kit page and stadium editor.
             if (const auto fehler = PruefeTrikots({v.TrikotSatz(0), v.TrikotSatz(1)}))
                 Neu(kRegelTrikot, VereinsOrt(land, v),
-                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") + EineZeile(fehler->text),
+                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") +
+                        EineZeile(fehler->text),
                     "OnVereinsAuswahl", land, int(i));
             if (const CStadion* st = v.Stadion()) {
                 std::array<Tribuene, 4> tribuenen;
                 for (int t = 0; t < 4; ++t) tribuenen[size_t(t)] = TribueneAus(*st, t);
                 if (const Kapazitaet k = PruefeKapazitaet(tribuenen); k != Kapazitaet::Gueltig)
-                    Neu(kRegelStadion, VereinsOrt(land, v) + ", Stadion " + Utf8(st->Name()), EineZeile(KapazitaetText(k)),
-                        "OnVereinsAuswahl", land, int(i));
+                    Neu(kRegelStadion, VereinsOrt(land, v) + ", Stadion " + Utf8(st->Name()),
+                        EineZeile(KapazitaetText(k)), "OnVereinsAuswahl", land, int(i));
             }
             const std::string name = WappenName(land, v.VereinsNummer());
             const auto& staged = land == kBonusLandIndex ? ds_.GeaenderteBonusWappen : ds_.GeaenderteWappen;
             const std::string pfad = WappenDatei("", land, v.VereinsNummer());
             const std::string datei = pfad.substr(pfad.rfind('\\') + 1);
-            if (std::find(staged.begin(), staged.end(), name) == staged.end() && !Wappen().count(Gross(datei)))
+            if (std::find(staged.begin(), staged.end(), name) == staged.end() &&
+                !Wappen().count(Gross(datei)))
                 Neu(kRegelWappen, VereinsOrt(land, v), "Die Wappendatei " + Utf8(datei) + " fehlt.",
                     "OnVereinsAuswahl", land, int(i));
         }
         for (size_t j = 0; j < l.YouthPlayers().size(); ++j) {
             const CAmateurJugendSpieler* p = l.YouthPlayers()[j].get();
             if (p && p->VereinNr() > 0 && !l.VereinMitNummer(p->VereinNr()))
-                Neu(kRegelVerweis, LandName(land) + ", " + Person("Jugendspieler", p->Vorname(), p->Nachname()),
+                Neu(kRegelVerweis,
+                    LandName(land) + ", " + Person("Jugendspieler", p->Vorname(), p->Nachname()),
                     "Der Verein Nummer " + std::to_string(p->VereinNr()) + " existiert nicht.",
                     "OnVereinespielerJugendundamateurspieler", land, -1, int(j));
         }
@@ -205,11 +214,14 @@ private:
                 "OnVereinsAuswahl", land, index);
         if (k.zuGross)
             Neu(kRegelKadergroesse, ort,
-                "Der Kader hat " + std::to_string(kader.size()) + " Spieler, h\xC3\xB6" "chstens " +
+                "Der Kader hat " + std::to_string(kader.size()) +
+                    " Spieler, h\xC3\xB6"
+                    "chstens " +
                     std::to_string(kMaxKader) + " d\xC3\xBCrfen es sein.",
                 "OnVereinsAuswahl", land, index);
         if (k.zuWenigHeimspieler)
-            Neu(kRegelHeimspieler, ort, Saetze(kKaderZuWenigHeimspieler).front(), "OnVereinsAuswahl", land, index);
+            Neu(kRegelHeimspieler, ort, Saetze(kKaderZuWenigHeimspieler).front(), "OnVereinsAuswahl", land,
+                index);
         for (const std::string& s : Saetze(k.doppelteNummern))
             Neu(kRegelRueckennummer, ort, s, "OnVereinsAuswahl", land, index);
     }
@@ -225,7 +237,8 @@ private:
         for (const auto& r : verweise)
             if (r.nummer > 0 && !l.VereinMitNummer(r.nummer))
                 Neu(kRegelVerweis, VereinsOrt(land, v),
-                    std::string(r.feld) + ": der Verein Nummer " + std::to_string(r.nummer) + " existiert nicht.",
+                    std::string(r.feld) + ": der Verein Nummer " + std::to_string(r.nummer) +
+                        " existiert nicht.",
                     "OnVereinsAuswahl", land, index);
     }
 
@@ -247,14 +260,16 @@ private:
             const int n = liga.Size();
             if (n % 2 != 0 || n > kSpielplanMaxFelder) {
                 neu("Die Liga hat " + std::to_string(n) +
-                    " Vereine; ein Spielplan hat Platz f\xC3\xBCr eine gerade Zahl von h\xC3\xB6" "chstens " +
+                    " Vereine; ein Spielplan hat Platz f\xC3\xBCr eine gerade Zahl von h\xC3\xB6"
+                    "chstens " +
                     std::to_string(kSpielplanMaxFelder) + ".");
                 continue;
             }
             const int tage = liga.GetSpielTage();
             const std::vector<int> falsch = UngueltigeSpieltage(liga, tage, n, &l);
             for (int d : falsch)
-                neu(std::to_string(d + 1) + ". Spieltag: nicht jeder Verein spielt genau einmal (oder ein Verein "
+                neu(std::to_string(d + 1) +
+                    ". Spieltag: nicht jeder Verein spielt genau einmal (oder ein Verein "
                     "spielt gegen sich selbst).");
             for (const std::string& s : PruefeWiederholungen(liga, tage, &l).zeilen) neu(Saetze(s).front());
             if (!falsch.empty()) continue;
@@ -282,34 +297,66 @@ private:
         const char* handler;
         int land, verein, eintrag;
     };
-    struct Schluessel {
-        std::string_view nachname, vorname;
-        int tag, monat, jahr;
-        bool operator==(const Schluessel&) const = default;
-    };
-    struct Hash {
-        size_t operator()(const Schluessel& k) const {
-            const size_t h = std::hash<std::string_view>()(k.nachname) * 31 + std::hash<std::string_view>()(k.vorname);
-            return h * 1000003 + size_t(k.jahr * 400 + k.monat * 32 + k.tag);
-        }
-    };
+    // The persons in an open-addressing table of their first places: one
+    // hash per person, no allocation per entry.
+    static uint64_t PersonHash(const std::string& nachname, const std::string& vorname,
+                               const CDatum& geboren) {
+        uint64_t h = 1469598103934665603ull;
+        auto mische = [&h](std::string_view t) {
+            for (unsigned char c : t) h = (h ^ c) * 1099511628211ull;
+            h = (h ^ 0xFFu) * 1099511628211ull;
+        };
+        mische(nachname);
+        mische(vorname);
+        return (h ^ uint64_t(geboren.year * 400 + geboren.month * 32 + geboren.day)) * 1099511628211ull;
+    }
+    static bool Gleich(const Ort& a, const Ort& b, const CDatum& da, const CDatum& db) {
+        return *a.nachname == *b.nachname && *a.vorname == *b.vorname && da.day == db.day &&
+               da.month == db.month && da.year == db.year;
+    }
     void Merke(const std::string& nachname, const std::string& vorname, const CDatum& geboren, Ort ort) {
         if (nachname.empty() && vorname.empty()) return;
         ort.vorname = &vorname;
         ort.nachname = &nachname;
-        auto [it, neu] = personen_.try_emplace(Schluessel{nachname, vorname, geboren.day, geboren.month, geboren.year},
-                                               ort, -1);
-        if (neu) return;
-        if (it->second.second < 0) {
-            it->second.second = int(mehrfach_.size());
-            mehrfach_.push_back({it->second.first});
+        if (slots_.empty()) slots_.assign(size_t(1) << 16, Slot{});
+        if ((personen_.size() + 1) * 2 > slots_.size()) Wachse();
+        const uint64_t h = PersonHash(nachname, vorname, geboren);
+        const size_t maske = slots_.size() - 1;
+        for (size_t i = size_t(h) & maske;; i = (i + 1) & maske) {
+            Slot& slot = slots_[i];
+            if (slot.index == 0) {
+                personen_.push_back({ort, &geboren, -1});
+                slot = {h, uint32_t(personen_.size())};
+                return;
+            }
+            if (slot.hash != h) continue;
+            Erster& erster = personen_[slot.index - 1];
+            if (!Gleich(erster.ort, ort, *erster.geboren, geboren)) continue;
+            if (erster.mehrfach < 0) {
+                erster.mehrfach = int(mehrfach_.size());
+                mehrfach_.push_back({erster.ort});
+            }
+            mehrfach_[size_t(erster.mehrfach)].push_back(ort);
+            return;
         }
-        mehrfach_[size_t(it->second.second)].push_back(ort);
+    }
+    void Wachse() {
+        std::vector<Slot> alt(slots_.size() * 2);
+        alt.swap(slots_);
+        const size_t maske = slots_.size() - 1;
+        for (const Slot& s : alt)
+            if (s.index != 0)
+                for (size_t i = size_t(s.hash) & maske;; i = (i + 1) & maske)
+                    if (slots_[i].index == 0) {
+                        slots_[i] = s;
+                        break;
+                    }
     }
     std::string OrtText(const Ort& o) const {
         std::string text;
         if (o.land >= 0) text = LandName(o.land) + ", ";
-        if (o.verein >= 0) text += Utf8(ds_.AlleLaender[size_t(o.land)]->VereinsListe()[size_t(o.verein)]->Name()) + ", ";
+        if (o.verein >= 0)
+            text += Utf8(ds_.AlleLaender[size_t(o.land)]->VereinsListe()[size_t(o.verein)]->Name()) + ", ";
         return text + Person(o.rolle, *o.vorname, *o.nachname);
     }
 
@@ -336,7 +383,8 @@ private:
             for (size_t j = 0; j < l->Coaches().size(); ++j) {
                 const auto& t = *l->Coaches()[j];
                 Merke(t.Nachname(), t.Vorname(), t.GeburtsDatum(),
-                      {"freier Trainer", nullptr, nullptr, "OnVereinespielerTrainerundcotrainer", li, -1, int(j)});
+                      {"freier Trainer", nullptr, nullptr, "OnVereinespielerTrainerundcotrainer", li, -1,
+                       int(j)});
             }
             for (size_t j = 0; j < l->Managers().size(); ++j) {
                 const auto& t = *l->Managers()[j];
@@ -351,8 +399,9 @@ private:
         }
         for (size_t j = 0; j < ds_.ExSpielerListe.size(); ++j) {
             const auto& p = *ds_.ExSpielerListe[j];
-            Merke(p.Nachname(), p.Vorname(), p.GeburtsDatum(),
-                  {"Ehemaliger Spieler", nullptr, nullptr, "OnInternationalEhemaligespieler", -1, -1, int(j)});
+            Merke(
+                p.Nachname(), p.Vorname(), p.GeburtsDatum(),
+                {"Ehemaliger Spieler", nullptr, nullptr, "OnInternationalEhemaligespieler", -1, -1, int(j)});
         }
         for (size_t j = 0; j < ds_.SonstigeSpielerListe.size(); ++j) {
             const auto& p = *ds_.SonstigeSpielerListe[j];
@@ -365,8 +414,8 @@ private:
             for (size_t i = 1; i < orte.size(); ++i) {
                 const Ort& o = orte[i];
                 Neu(kRegelPerson, OrtText(o),
-                    "Dieselbe Person (Name und Geburtsdatum) steht schon hier: " + erster + ".", o.handler, o.land,
-                    o.verein, o.eintrag);
+                    "Dieselbe Person (Name und Geburtsdatum) steht schon hier: " + erster + ".", o.handler,
+                    o.land, o.verein, o.eintrag);
             }
         }
     }
@@ -376,7 +425,8 @@ private:
             Meldungen m;
             const CLeagueGruppen g;
             for (int i = 0; i < CLeagueGruppen::kGruppen; ++i) g.Leave(i);
-            for (const std::string& s : m.texte) Neu(kRegelGruppe, "Europapokal-Gruppen", s, "OnInternationalCleaguegruppen");
+            for (const std::string& s : m.texte)
+                Neu(kRegelGruppe, "Europapokal-Gruppen", s, "OnInternationalCleaguegruppen");
             for (const std::string& s : Saetze(g.Repetitions()))
                 Neu(kRegelGruppe, "Europapokal-Gruppen", s, "OnInternationalCleaguegruppen");
             for (int i = 0; i < CLeagueGruppen::kGruppen; ++i)
@@ -385,21 +435,22 @@ private:
                     if (te.Complete() && CLeagueGruppen::ClubName(te.land, te.verein).empty())
                         Neu(kRegelGruppe, "Europapokal-Gruppen",
                             "Gruppe " + std::to_string(i + 1) + ", Teilnehmer " + std::to_string(t + 1) +
-                                ": den Verein Nummer " + std::to_string(te.verein) + " gibt es in " + LandName(te.land) +
-                                " nicht.",
+                                ": den Verein Nummer " + std::to_string(te.verein) + " gibt es in " +
+                                LandName(te.land) + " nicht.",
                             "OnInternationalCleaguegruppen");
                 }
         }
         for (int mode : {1, 2}) {
             const TurnierGruppen g(mode);
             const char* handler = mode == 1 ? "OnInternationalEMGruppen" : "OnInternationalWMGruppen";
-            for (const std::string& s : Saetze(g.Luecken() + g.Repetitions())) Neu(kRegelGruppe, g.Title(), s, handler);
+            for (const std::string& s : Saetze(g.Luecken() + g.Repetitions()))
+                Neu(kRegelGruppe, g.Title(), s, handler);
             for (int i = 0; i < g.GroupCount(); ++i)
                 for (int nation : g.At(i))
                     if (nation > 0 && !NationByNumber(nation))
                         Neu(kRegelGruppe, g.Title(),
-                            "Gruppe " + std::to_string(i + 1) + ": die Nation Nummer " + std::to_string(nation) +
-                                " gibt es nicht.",
+                            "Gruppe " + std::to_string(i + 1) + ": die Nation Nummer " +
+                                std::to_string(nation) + " gibt es nicht.",
                             handler);
         }
     }
@@ -410,7 +461,8 @@ private:
             if (!nation) continue;
             if (const auto fehler = PruefeTrikots({nation->Kit(0), nation->Kit(1)}))
                 Neu(kRegelTrikot, "Nationalmannschaft " + Utf8(nation->Name()),
-                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") + EineZeile(fehler->text),
+                    std::string(fehler->satz == 0 ? "Heimtrikot: " : "Ausw\xC3\xA4rtstrikot: ") +
+                        EineZeile(fehler->text),
                     "OnInternationalTeam");
         }
     }
@@ -428,7 +480,17 @@ private:
     Befunde& out_;
     bool wappenGelesen_ = false;
     std::set<std::string> alleWappen_;
-    std::unordered_map<Schluessel, std::pair<Ort, int>, Hash> personen_;  // first place, index into mehrfach_
+    struct Slot {
+        uint64_t hash = 0;
+        uint32_t index = 0;  // into personen_ + 1; 0 for a free slot
+    };
+    struct Erster {
+        Ort ort;
+        const CDatum* geboren;
+        int mehrfach;  // index into mehrfach_, -1 while the person stands in one place
+    };
+    std::vector<Slot> slots_;
+    std::vector<Erster> personen_;
     std::vector<std::vector<Ort>> mehrfach_;
     std::deque<CTrainerUndCo> trainer_;
     std::deque<CManager> manager_;
@@ -436,7 +498,9 @@ private:
 
 }  // namespace
 
-void PruefeRegeln(const DataSet& ds, Befunde& out) { Pruefung(ds, out).Run(); }
+void PruefeRegeln(const DataSet& ds, Befunde& out) {
+    Pruefung(ds, out).Run();
+}
 
 Befunde PruefeDatensatz(const DataSet& ds) {
     Befunde out;
@@ -483,7 +547,8 @@ std::string BefundeCsv(const Befunde& befunde) {
 
 std::string BefundSumme(size_t anzahl) {
     if (anzahl == 0) return "Keine Regel verletzt.";
-    return anzahl == 1 ? "Der Datensatz verletzt 1 Regel." : "Der Datensatz verletzt " + std::to_string(anzahl) + " Regeln.";
+    return anzahl == 1 ? "Der Datensatz verletzt 1 Regel."
+                       : "Der Datensatz verletzt " + std::to_string(anzahl) + " Regeln.";
 }
 
 }  // namespace v3

@@ -142,9 +142,9 @@ int HomePlayers(const OwnedList<CSpieler>& list, int nation);
 // What OK refuses in the squad of a club of country `land`, and what no
 // editor lets a squad reach (more than kMaxKader players).
 struct KaderBefund {
-    std::string doppelteNummern;  // DuplicateNumberLines, empty when none
-    bool zuKlein = false;         // fewer than kMinKader players
-    bool zuGross = false;         // more than kMaxKader players
+    std::string doppelteNummern;      // DuplicateNumberLines, empty when none
+    bool zuKlein = false;             // fewer than kMinKader players
+    bool zuGross = false;             // more than kMaxKader players
     bool zuWenigHeimspieler = false;  // first country: fewer than kMinHeimspieler home players
 };
 KaderBefund PruefeKader(const OwnedList<CSpieler>& list, int land);

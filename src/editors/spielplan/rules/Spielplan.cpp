@@ -197,7 +197,8 @@ std::vector<int> UngueltigeSpieltage(const CLiga& liga, int spieltage, int felde
     std::vector<int> out;
     const int n = liga.Size();
     std::vector<bool> bekannt(size_t(n) + 1, false);  // positions whose club the country has
-    for (int p = 1; p <= n && land; ++p) bekannt[size_t(p)] = land->VereinMitNummer(liga.ClubNumber(p - 1)) != nullptr;
+    for (int p = 1; p <= n && land; ++p)
+        bekannt[size_t(p)] = land->VereinMitNummer(liga.ClubNumber(p - 1)) != nullptr;
     std::vector<bool> gesehen;
     for (int d = 0; d < spieltage; ++d) {
         gesehen.assign(size_t(n) + 1, false);
@@ -257,7 +258,8 @@ Wiederholungen PruefeWiederholungen(const CLiga& liga, int spieltage, const CLan
     std::vector<Partie> partien;
     partien.reserve(size_t(std::max(spieltage, 0)) * size_t(std::max(paarungen, 0)));
     for (int a = 0; a < spieltage; ++a)
-        for (int k = 0; k < paarungen; ++k) partien.push_back({liga.Fixture(a, 2 * k), liga.Fixture(a, 2 * k + 1), a, k});
+        for (int k = 0; k < paarungen; ++k)
+            partien.push_back({liga.Fixture(a, 2 * k), liga.Fixture(a, 2 * k + 1), a, k});
     std::vector<Partie> sortiert = partien;
     std::sort(sortiert.begin(), sortiert.end());
     // In the order of the matchdays and matches, each later matchday that repeats the match.
@@ -265,10 +267,11 @@ Wiederholungen PruefeWiederholungen(const CLiga& liga, int spieltage, const CLan
         auto it = std::lower_bound(sortiert.begin(), sortiert.end(), Partie{p.heim, p.gast, p.tag + 1, 0});
         for (; it != sortiert.end() && it->heim == p.heim && it->gast == p.gast; ++it) {
             char zeile[512];
-            std::snprintf(zeile, sizeof zeile,
-                          "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
-                          p.tag + 1, it->tag + 1, NameAnPosition(liga, p.heim, land).c_str(),
-                          NameAnPosition(liga, p.gast, land).c_str());
+            std::snprintf(
+                zeile, sizeof zeile,
+                "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
+                p.tag + 1, it->tag + 1, NameAnPosition(liga, p.heim, land).c_str(),
+                NameAnPosition(liga, p.gast, land).c_str());
             w.zeilen.emplace_back(zeile);
             if (w.ersterSpieltag < 0) w.ersterSpieltag = p.tag;
         }
