@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/AppState.h"
-#include "base/Layout.h"
 #include "dataset/BonusLand.h"
 #include "dataset/DataSet.h"
+#include "base/Layout.h"
 #include "platform/FileOps.h"
 #include "platform/Text1252.h"
 #include "records/Ausruester.h"

@@ -12,38 +12,25 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"validate", "validate DIR", "l\xC3\xA4\x64t den Datensatz von DIR und meldet Fehler", CmdValidate},
         {"resave", "resave DIR", "l\xC3\xA4\x64t den Datensatz von DIR und speichert ihn wieder", CmdResave},
-        {"demo", "demo DIR [--seed N]", "schreibt eine vollst\xC3\xA4ndige Demo-Installation nach DIR",
-         CmdDemo},
-        {"reinit", "reinit DIR --yes", "stellt DATA.V3 aus den Originaldaten in DATA.ORG wieder her",
-         CmdReinit},
+        {"demo", "demo DIR [--seed N]", "schreibt eine vollst\xC3\xA4ndige Demo-Installation nach DIR", CmdDemo},
+        {"reinit", "reinit DIR --yes", "stellt DATA.V3 aus den Originaldaten in DATA.ORG wieder her", CmdReinit},
         {"import", "import DIR --yes",
-         "f\xC3\xBChrt die Vorg\xC3\xA4ngerdaten aus DATA.VER mit dem Datensatz zusammen und speichert",
-         CmdImport},
+         "f\xC3\xBChrt die Vorg\xC3\xA4ngerdaten aus DATA.VER mit dem Datensatz zusammen und speichert", CmdImport},
         {"bonus", "bonus DIR --nation N|--remove --yes",
          "erzeugt, ersetzt oder entfernt das Bonusland (alle Optionen: v3tool bonus)", CmdBonus},
         {"check", "check DIR", "sucht doppelte Namen im Datensatz (Datencheck)", CmdCheck},
         {"lint", "lint DIR [--csv FILE]",
-         "pr\xC3\xBC"
-         "ft die Regeln des ganzen Datensatzes; R\xC3\xBC"
-         "ckgabe 1 bei einem Versto\xC3\x9F",
-         CmdLint},
+         "pr\xC3\xBC" "ft die Regeln des ganzen Datensatzes; R\xC3\xBC" "ckgabe 1 bei einem Versto\xC3\x9F", CmdLint},
         {"search", "search DIR [--vorname V] [--nachname N]",
-         "sucht Personen nach Namen; R\xC3\xBC"
-         "ckgabe 1 ohne Treffer",
-         CmdSearch},
+         "sucht Personen nach Namen; R\xC3\xBC" "ckgabe 1 ohne Treffer", CmdSearch},
         {"print", "print DIR --land N [--verein NAME ...] --pdf FILE",
          "schreibt die Vereinsbl\xC3\xA4tter von Land N (alle Vereine ohne --verein) als PDF", CmdPrint},
         {"export", "export DIR --table T --csv FILE [--land N]",
-         "schreibt eine Tabelle (spieler, vereine, stadien, trainer, manager, schiedsrichter) als CSV",
-         CmdExport},
+         "schreibt eine Tabelle (spieler, vereine, stadien, trainer, manager, schiedsrichter) als CSV", CmdExport},
         {"apply", "apply DIR --csv FILE [--table T] [--dry-run]",
-         "\xC3\xBC"
-         "bernimmt eine bearbeitete CSV-Tabelle (alles oder nichts) und speichert",
-         CmdApply},
+         "\xC3\xBC" "bernimmt eine bearbeitete CSV-Tabelle (alles oder nichts) und speichert", CmdApply},
         {"diff", "diff DIR [--gegen DIR2] [--csv FILE]",
-         "listet die \xC3\x84nderungen gegen\xC3\xBC"
-         "ber DATA.ORG (oder DIR2) auf",
-         CmdDiff},
+         "listet die \xC3\x84nderungen gegen\xC3\xBC" "ber DATA.ORG (oder DIR2) auf", CmdDiff},
     };
     return commands;
 }
