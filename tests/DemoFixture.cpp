@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DemoDataSet.h"
 #include "base/AppState.h"
+#include "check/core/DatensatzPruefung.h"
+#include "dataset/DataSet.h"
+#include "dataset/EditorDoc.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +33,25 @@ const fs::path& Template() {
 
 DemoInstallation::DemoInstallation() {
     fs::copy(Template(), dir_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+DemoInstallation::~DemoInstallation() {
+    if (pruefen_) ErwarteKeinenBefund(dir_.path(), gebrochen_);
+}
+
+void ErwarteKeinenBefund(const fs::path& dir, const std::vector<std::string>& gebrochen) {
+    std::error_code ec;
+    if (!fs::is_directory(dir / "DATA.V3", ec)) return;
+    v3::ScopedAppState state;
+    v3::ScriptedUserInterface ui;
+    state->SetUserInterface(&ui);
+    state->installDir = dir;
+    v3::CEDITORDoc doc;
+    if (!doc.LadenV3Localized()) return;
+    for (const v3::Befund& b : v3::PruefeDatensatz(v3::Daten()))
+        if (std::find(gebrochen.begin(), gebrochen.end(), b.regel) == gebrochen.end())
+            ADD_FAILURE() << "Der Datensatz in " << dir.string() << " verletzt eine Regel (" << b.regel
+                          << "): " << v3::BefundZeile(b);
 }
 
 }  // namespace v3test

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/CountryTables.h"
 #include "platform/GlyphRenderer.h"
@@ -22,6 +23,15 @@ struct DataSet;
 class CPictureCache;
 
 constexpr int kLaenderSlots = 38;  // 0..36 fixed countries, 37 the bonus slot
+
+// A section of a data-set file that holds more or fewer lines than its record
+// reads: found while reading, where the reader first stepped out of line.
+struct LeseAbweichung {
+    std::string datei;      // the stored file name, code page 1252
+    int zeile = 0;          // the line (1-based) where it shows
+    std::string abschnitt;  // the section being read
+    bool zuWenig = false;   // the section ended before its record was read (a line missing)
+};
 
 struct AppState {
     AppState();
@@ -109,6 +119,10 @@ struct AppState {
     // that uses it. An entry goes when the template reads well again; the save
     // empties the set when it asks about the board pictures.
     std::set<std::string> reportedBoardTemplates;
+    // What the reading of data-set files found out of line since the last
+    // load began (at most one entry per file: after the first the reader is
+    // out of step and everything further follows from it).
+    std::vector<LeseAbweichung> leseAbweichungen;
 
     void SetUserInterface(IUserInterface* u) { ui = u ? u : &silentUi_; }
     void SetRandom(IRandom* r) { random = r ? r : &defaultRandom_; }

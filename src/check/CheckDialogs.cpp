@@ -1,8 +1,9 @@
 #include "check/CheckDialogs.h"
 
-#include "check/DatenCheckDlg.h"
-#include "check/VereineDrucken.h"
 #include "base/AppState.h"
+#include "check/DatenCheckDlg.h"
+#include "check/DatensatzPruefenDlg.h"
+#include "check/VereineDrucken.h"
 #include "ui/EditorRegistry.h"
 
 namespace v3 {
@@ -21,6 +22,10 @@ bool RunVereineDruckenDialog(QWidget* parent, int land, QPrinter* printer) {
 void RegisterCheckEditors(CEditorRegistry& editors) {
     editors.Register("OnDatencheck",
                      [&editors](const CommandArgs&) { return RunDatenCheckDialog(editors.Parent(), editors.Printer()); });
+    editors.Register("OnDatensatzPruefen", [&editors](const CommandArgs&) {
+        return RunDatensatzPruefenDialog(editors.Parent(),
+                                         [&editors](const Befund& b) { editors.Open(b.handler, b.land); });
+    });
     editors.Register("OnDrucken", [&editors](const CommandArgs& a) {
         return RunVereineDruckenDialog(editors.Parent(), a.land, editors.Printer());
     });

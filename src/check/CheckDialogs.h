@@ -7,7 +7,7 @@ namespace v3 {
 
 class CEditorRegistry;
 
-// Registers "Datencheck" and "Vereine drucken" with the menu.
+// Registers "Datencheck", "Datensatz prüfen…" and "Vereine drucken" with the menu.
 void RegisterCheckEditors(CEditorRegistry& editors);
 
 // Opens the data check ("Daten suchen und prüfen") without working copies;

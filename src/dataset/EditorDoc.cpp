@@ -9,6 +9,7 @@
 #include "dataset/UndoHistory.h"
 #include "base/Layout.h"
 #include "platform/FileOps.h"
+#include "platform/Text1252.h"
 #include "records/Ausruester.h"
 #include "records/ChampionsLeagueGruppe.h"
 #include "records/EigenerFangesang.h"
@@ -76,6 +77,14 @@ void VerwerfeWappen(std::vector<std::string>& namen, const char* staged) {
 }
 
 // The running state of one load: the error report and its flag.
+// The load's warning about sections out of line, one line per file.
+std::string AbweichungsWarnung() {
+    std::string text = "Nicht jede Datei des Datensatzes hat den erwarteten Aufbau:\n";
+    for (const LeseAbweichung& a : App().leseAbweichungen)
+        text += Cp1252ToUtf8(a.datei) + ": " + AbweichungsText(a) + "\n";
+    return text + "Die Werte danach k\xC3\xB6nnen um eine Zeile verschoben gelesen sein.";
+}
+
 class Loader {
 public:
     // ausAbbild: the files come from the image in memory (the undo history),
@@ -385,12 +394,15 @@ void CEDITORDoc::OnLadenV3() {
 
 bool CEDITORDoc::LadenV3Localized() {
     ++Daten().Ladungen;
+    App().leseAbweichungen.clear();
     Loader loader(Daten());
     bool ok = loader.Run();
     ladeFehler_ = loader.Fehlertext();
     App().ui->ProgressSetPos(100);
     if (!ok && !ladeFehler_.empty())
         App().ui->MessageBox(ladeFehler_, "", MsgButtons::Ok, MsgIcon::None);
+    if (ok && !App().leseAbweichungen.empty())
+        App().ui->MessageBox(AbweichungsWarnung(), kProgrammTitel, MsgButtons::Ok, MsgIcon::Warning);
     return ok;
 }
 

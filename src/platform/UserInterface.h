@@ -20,6 +20,12 @@ public:
     // Texts are UTF-8. Returns the button the user chose.
     virtual MsgResult MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) = 0;
+    // The same with a longer text at hand that the user may unfold
+    // ("Details"); shown below the text where there is no way to fold it.
+    virtual MsgResult MessageBoxDetails(const std::string& text, const std::string& details,
+                                        const std::string& caption, MsgButtons buttons, MsgIcon icon) {
+        return MessageBox(details.empty() ? text : text + "\n\n" + details, caption, buttons, icon);
+    }
     // Progress window: opened with a title and a range, moved by position or step, closed.
     virtual void ProgressOpen(const std::string& title, int lower, int upper) = 0;
     virtual void ProgressSetStep(int step) = 0;

@@ -65,6 +65,7 @@ int CV3File::Open(const std::string& fileName, unsigned openFlags, FileException
     mendedLines_ = 0;
     memFiles_ = nullptr;
     memData_.clear();
+    outOfLineNoted_ = false;
     fileName_ = fileName;
     hostPath_ = HostOrAbsolutePath(fileName);
     auto fail = [&](const std::string& reason) {
@@ -211,6 +212,24 @@ int CV3File::ReadString(std::string& line) {
     return 1;
 }
 
+void CV3File::NoteOutOfLine(std::string_view name, size_t lineStart, bool zuWenig) {
+    if (outOfLineNoted_) return;
+    outOfLineNoted_ = true;
+    const size_t upTo = std::min(lineStart, content.size());
+    LeseAbweichung a;
+    a.datei = fileName_;
+    a.zeile = int(std::count(content.begin(), content.begin() + std::ptrdiff_t(upTo), '\n')) + 1;
+    a.abschnitt = std::string(name);
+    a.zuWenig = zuWenig;
+    App().leseAbweichungen.push_back(std::move(a));
+}
+
+std::string AbweichungsText(const LeseAbweichung& a) {
+    return "Im Abschnitt " + Cp1252ToUtf8(a.abschnitt) +
+           (a.zuWenig ? " fehlt eine Zeile" : " steht eine Zeile zu viel") + " (bemerkt in Zeile " +
+           std::to_string(a.zeile) + ").";
+}
+
 void CV3File::ReportException(const std::string& reason) const {
     std::string r = reason.size() > kMaxReason ? reason.substr(0, kMaxReason) : reason;
     App().ui->MessageBox("Exception aufgetreten. Datei: " + Cp1252ToUtf8(fileName_) + " Grund: " + r,
@@ -294,9 +313,14 @@ bool CV3File::EndSection(int count) {
         std::string name = std::move(sectionStack.back());
         sectionStack.pop_back();
         if (readMode) {
-            std::string_view ignored;
+            std::string_view line;
             bool hadEnd = false;
-            NextLine(ignored, hadEnd);  // taken to be the end marker, not inspected
+            const size_t start = cursor;
+            // Taken to be the end marker whatever it holds; a line that is not
+            // this section's end marker shows a section with a line too many.
+            if (NextLine(line, hadEnd) &&
+                (line.substr(0, kEndSect.size()) != kEndSect || line.substr(kEndSect.size()) != name))
+                NoteOutOfLine(name, start, false);
         } else if (!WriteLineOf(kEndSect, name)) {
             ok = false;
         }
@@ -395,14 +419,26 @@ bool CV3File::FindSection(const std::string& name) {
         atEnd_ = cursor >= size;
         fromHere = !atEnd_;
     }
-    if (fromHere && FindSectionNearby(wanted) == 1) return true;
+    // Inside an open section the next section of a record stands on the next
+    // line; lines skipped to reach it are lines its section has too many.
+    const size_t start = cursor;
+    const bool nested = !sectionStack.empty() && fromHere;
+    auto inStep = [&] {
+        if (nested) {
+            const size_t marker = cursor >= 2 ? content.rfind('\n', cursor - 2) : std::string::npos;
+            const size_t begin = marker == std::string::npos ? 0 : marker + 1;
+            if (begin != start) NoteOutOfLine(sectionStack[sectionStack.size() - 2], start, false);
+        }
+        return true;
+    };
+    if (fromHere && FindSectionNearby(wanted) == 1) return inStep();
 
     if (!indexed_) IndexSections();
     auto enter = [&](size_t next) {
         cursor = next;
         atEnd_ = cursor >= size;
         sectionStack.push_back(name);
-        return true;
+        return inStep();
     };
     const auto [first, last] =
         std::equal_range(sections_.begin(), sections_.end(), SectionMark{wanted},
@@ -420,7 +456,11 @@ bool CV3File::FindSection(const std::string& name) {
 bool CV3File::ReadValue(std::string_view& text) {
     if (sectionStack.empty()) return false;
     bool hadEnd = false;
+    const size_t start = cursor;
     if (!NextLine(text, hadEnd)) return false;
+    // A marker line read as a value: the section ended before its record did.
+    if (text.substr(0, kEndSect.size()) == kEndSect || text.substr(0, kSect.size()) == kSect)
+        NoteOutOfLine(sectionStack.back(), start, true);
     // A bare marker without its line end can only be the file's last line.
     if (!hadEnd && (text == kSect || text == kEndSect)) {
         EndSection(1);

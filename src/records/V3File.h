@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AppState.h"
 #include "platform/FileOps.h"
 
 namespace v3 {
@@ -129,6 +130,9 @@ private:
     bool WriteParts(std::string_view first, std::string_view second);
     bool WriteLineOf(std::string_view first, std::string_view second);
     std::string WriteFailureReason() const;
+    // Notes (once per opened file) that the section `name` holds a line too
+    // few or too many, showing at the line that begins at `lineStart`.
+    void NoteOutOfLine(std::string_view name, size_t lineStart, bool zuWenig);
 
     // A "%SECT%" marker line of content: the name after the marker, where the
     // line starts and where the line after it starts.
@@ -165,7 +169,12 @@ private:
     bool wroteLine_ = false;
     bool reported_ = false;
     int mendedLines_ = 0;
+    bool outOfLineNoted_ = false;
 };
+
+// What a section out of line means, in German (UTF-8): "Im Abschnitt VEREIN
+// fehlt eine Zeile (bemerkt in Zeile 812)." or "... steht eine Zeile zu viel ...".
+std::string AbweichungsText(const LeseAbweichung& a);
 
 // Converts a number line as the record file does: leading white space, an
 // optional sign, then decimal digits up to the first other character; no

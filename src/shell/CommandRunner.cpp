@@ -135,6 +135,14 @@ CommandOutcome CommandRunner::RunAuf(std::string_view handler, const CommandArgs
     return Ausfuehren(handler, &ziel);
 }
 
+CommandOutcome CommandRunner::RunForCountry(std::string_view handler, int land) {
+    const MenuCommand* cmd = FindMenuCommand(handler);
+    if (land < 0 || !cmd || cmd->chooser != Chooser::Country || cmd->chooserMode == 11) return Run(handler);
+    CommandArgs ziel;
+    ziel.land = land;
+    return RunAuf(handler, ziel);
+}
+
 CommandOutcome CommandRunner::Ausfuehren(std::string_view handler, const CommandArgs* ziel) {
     const MenuCommand* cmd = FindMenuCommand(handler);
     if (!cmd || !IsEnabled(handler)) return CommandOutcome::Disabled;

@@ -81,6 +81,9 @@ public:
     // The menu text of undo or redo with the step it would take:
     // "&Rückgängig: Vereine", or the entry's own text when there is none.
     std::string Caption(std::string_view handler) const;
+    // Runs it as Run does, with country `land` taken in place of the country
+    // chooser's answer where the entry has one (the other choosers still ask).
+    CommandOutcome RunForCountry(std::string_view handler, int land);
 
 private:
     CommandOutcome Ausfuehren(std::string_view handler, const CommandArgs* ziel);

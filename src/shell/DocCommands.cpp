@@ -1,5 +1,8 @@
 #include "shell/DocCommands.h"
 
+#include "check/core/DatensatzPruefung.h"
+#include "dataset/DataSet.h"
+
 namespace v3 {
 
 void RegisterDocCommands(CommandRunner& runner, CEDITORDoc& doc) {
@@ -8,6 +11,8 @@ void RegisterDocCommands(CommandRunner& runner, CEDITORDoc& doc) {
         return true;
     });
     runner.Register("OnFileSave", [&doc](const CommandArgs&) {
+        // A data set that breaks a rule is saved only when the user says so.
+        if (!Daten().Leer() && !SpeichernTrotzBefunden(Daten())) return true;
         doc.OnFileSave();
         return true;
     });

@@ -16,6 +16,7 @@ constexpr std::array kTable{
     MenuCommand{"Datei", "Reinitialisierung", "OnDateiReinitialisierung", "", G::None, C::None, 0, false, 0, M::No},
     MenuCommand{"Datei", "Laden", "OnLadenV3", "", G::None, C::None, 0, false, 0, M::No, false, true},
     MenuCommand{"Datei", "Datencheck", "OnDatencheck", "", G::None, C::None, 0, false, 0, M::No},
+    MenuCommand{"Datei", "Datensatz pr\xC3\xBC" "fen\xE2\x80\xA6", "OnDatensatzPruefen", "", G::DataSet, C::None, 0, false, 0, M::No},
     MenuCommand{"Datei", "&Speichern", "OnFileSave", "Ctrl+S", G::None, C::None, 0, false, 0, M::No},
     MenuCommand{"Datei", "Vereine &drucken", "OnDrucken", "Ctrl+P", G::DataSet, C::Country, 12, false, 0, M::No, false, true},
     MenuCommand{"Datei", "Druckereinrichtung", "OnFilePrintSetup", "", G::None, C::None, 0, false, 0, M::No},

@@ -40,6 +40,8 @@ public:
     CommandOutcome RunAuf(std::string_view handler, const CommandArgs& ziel) {
         return runner_.RunAuf(handler, ziel);
     }
+    // Opens the editor of a menu entry for country `land` (-1: as the menu does).
+    CommandOutcome Open(std::string_view handler, int land) { return runner_.RunForCountry(handler, land); }
 
     QWidget* Parent() const { return parent_; }
     QPrinter* Printer() const { return printer_ ? printer_() : nullptr; }

@@ -24,6 +24,7 @@ constexpr std::array kTopics{
     Topic{"v3::CSpielerEditorAlleDlg", "spieler.html"},
     Topic{"v3::CDatenCheckDlg", "datei.html"},
     Topic{"v3::CSucheDlg", "suchen.html#suchen"},
+    Topic{"v3::CDatensatzPruefenDlg", "datei.html#pruefen"},
     Topic{"v3::CVereineDrucken", "datei.html"},
     Topic{"v3::CBonusLandAuswahlDlg", "bonusland.html"},
     // Datei
@@ -31,6 +32,7 @@ constexpr std::array kTopics{
     Topic{"OnDateiReinitialisierung", "datei.html"},
     Topic{"OnLadenV3", "datei.html"},
     Topic{"OnDatencheck", "datei.html"},
+    Topic{"OnDatensatzPruefen", "datei.html#pruefen"},
     Topic{"OnDrucken", "datei.html"},
     Topic{"OnFilePrintSetup", "datei.html"},
     // Bearbeiten

@@ -13,11 +13,17 @@ CQtUserInterface::~CQtUserInterface() = default;
 
 MsgResult CQtUserInterface::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
                                        MsgIcon icon) {
+    return MessageBoxDetails(text, {}, caption, buttons, icon);
+}
+
+MsgResult CQtUserInterface::MessageBoxDetails(const std::string& text, const std::string& details,
+                                              const std::string& caption, MsgButtons buttons, MsgIcon icon) {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = parent_;
     QMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? std::string(kProgrammTitel) : caption));
     box.setText(QString::fromStdString(text));
+    if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -22,6 +22,9 @@ public:
 
     MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    // The details sit behind the message box's own "Details" button.
+    MsgResult MessageBoxDetails(const std::string& text, const std::string& details,
+                                const std::string& caption, MsgButtons buttons, MsgIcon icon) override;
     void ProgressOpen(const std::string& title, int lower, int upper) override;
     void ProgressSetStep(int step) override;
     void ProgressSetPos(int pos) override;

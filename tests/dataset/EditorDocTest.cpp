@@ -167,6 +167,7 @@ TEST_F(EditorDocTest, DamagedFilesNeverCrashTheLoad) {
     for (const char* file : {"LandDeut.sav", "Laender.sav", "Liga1Deu.sav", "Internat.sav", "Kleinig.sav"}) {
         SCOPED_TRACE(file);
         v3test::DemoInstallation fresh;
+        fresh.Beschaedigt();
         auto load = [&] {
             ScopedAppState local;
             local->installDir = fresh.path();

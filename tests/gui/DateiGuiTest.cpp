@@ -13,6 +13,7 @@
 #include "TestUtil.h"
 #include "app/MainFrame.h"
 #include "base/AppState.h"
+#include "check/core/DatensatzPruefung.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
 #include "records/Land.h"
@@ -112,6 +113,8 @@ TEST_F(DateiGui, SaveReinitialisationAndLoad) {
 // A reinitialisation that cannot make the crest folder frees the data set and
 // ends the program at once: no exit question, no editor left on an empty data set.
 TEST_F(DateiGui, AFailedReinitialisationEndsTheProgram) {
+    // The crest folder is damaged on purpose.
+    demo.BrichtRegel(kRegelWappen);
     fs::remove_all(Daten3() / "Wappen");
     v3test::WriteBytes(Daten3() / "Wappen", "kein Ordner");
     App().DatenGeaendert = true;

@@ -3,7 +3,8 @@
 // first offer, and closed once with its cancel button and once with its OK
 // button without a change. After each, the saved data set must be byte for
 // byte the demo's, but for the files an editor's OK rewrites on purpose
-// (kOkAendert). An editor joins the walk by registering its menu entry.
+// (kOkAendert), and keep every rule of the data set. An editor joins the walk
+// by registering its menu entry.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <set>
 
 #include "EditorWalk.h"
+#include "check/core/DatensatzPruefung.h"
 #include "shell/MenuCommands.h"
 #include "ui/LandAuswahlDlg.h"
 
@@ -122,6 +124,8 @@ TEST(MenuWalk, EveryEditorCancelledAndOkedWithoutAChangeKeepsTheFiles) {
             // Save whatever the editor left and compare with the demo.
             std::string fehler;
             ASSERT_TRUE(demo.Speichern(&fehler)) << fehler;
+            for (const Befund& b : PruefeDatensatz(Daten()))
+                ADD_FAILURE() << b.regel << ": " << BefundZeile(b);
             const auto jetzt = v3test::Snapshot(daten);
             std::map<std::string, std::string> erlaubt;
             if (auto it = kOkAendert.find(handler); wie == Schliessen::Ok && it != kOkAendert.end())

@@ -64,7 +64,7 @@ TEST_F(CommandRunnerTest, TableIsWellFormed) {
         EXPECT_TRUE(handlers.insert(c.handler).second) << c.handler;
         EXPECT_NE(std::find(std::begin(kMenus), std::end(kMenus), c.menu), std::end(kMenus)) << c.menu;
     }
-    EXPECT_EQ(handlers.size(), 50u);
+    EXPECT_EQ(handlers.size(), 51u);
     EXPECT_EQ(FindMenuCommand("OnFileSave")->shortcut, "Ctrl+S");
     EXPECT_EQ(FindMenuCommand("OnHelpFinder")->shortcut, "F1");
     EXPECT_EQ(FindMenuCommand("OnFileSave")->text, "&Speichern");

@@ -9,9 +9,10 @@
 #include "DemoPictures.h"
 #include "PredecessorWriter.h"
 #include "base/AppState.h"
+#include "base/Layout.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
-#include "base/Layout.h"
+#include "editors/verein/rules/StadionEditor.h"
 #include "platform/FileOps.h"
 #include "records/AmateurJugendSpieler.h"
 #include "records/AmateurVerein.h"
@@ -154,7 +155,12 @@ CVerein Generator::VorgaengerVerein(const CVerein* unserer, int land, int nummer
         v.SpielerListe(std::move(kader));
         if (!v.Stadion()) v.Stadion(std::make_unique<CStadion>());
         if (CStadion* st = v.Stadion())
-            for (int t = 0; t < CStadion::kTribuenen; ++t) st->Sitzplaetze(t, st->Sitzplaetze(t) * 9 / 10);
+            for (int t = 0; t < CStadion::kTribuenen; ++t) {
+                // Fewer seats back then, but no stand below what the stadium editor takes.
+                const int32_t rest = st->Stehplaetze(t) + st->Logen(t);
+                st->Sitzplaetze(
+                    t, std::max<int32_t>(st->Sitzplaetze(t) * 9 / 10, kTribueneMindestPlaetze - rest));
+            }
         return v;
     }
     // A club that is not ours any more.

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "base/AppState.h"
 #include "base/Layout.h"
+#include "check/core/DatensatzPruefung.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
 #include "editors/tabelle/rules/Csv.h"
@@ -186,6 +187,8 @@ int CmdApply(const Args& args) {
     Sitzung sitzung;
     if (!sitzung.Laden(o.dir)) return 1;
 
+    // What the data set breaks already does not stop the table; what the table adds does.
+    const v3::Befunde vorher = v3::PruefeDatensatz(v3::Daten());
     const v3::Uebernahme u = v3::Uebernimm(v3::Daten(), csv.tabelle, art, o.probe);
     if (!u.fehler.empty()) {
         std::printf("%s: %s\nNichts ge\xC3\xA4ndert.\n", o.csv.c_str(), u.fehler.c_str());
@@ -204,6 +207,14 @@ int CmdApply(const Args& args) {
         return 1;
     }
     DruckeAenderungen(stdout, u.aenderungen);
+    if (const v3::Befunde neu = v3::NeueBefunde(vorher, v3::PruefeDatensatz(v3::Daten())); !neu.empty()) {
+        for (const v3::Befund& b : neu) std::printf("%s\n", v3::BefundZeile(b).c_str());
+        std::printf(
+            "Nichts gespeichert: die \xC3\x84nderungen verletzen %zu %s, die der Datensatz vorher "
+            "einhielt.\n",
+            neu.size(), neu.size() == 1 ? "Regel" : "Regeln");
+        return 1;
+    }
     if (u.nichtGenannt > 0)
         std::printf(
             "Hinweis: %zu Datens\xC3\xA4tze der Tabelle %s stehen nicht in der Datei und bleiben, wie sie "

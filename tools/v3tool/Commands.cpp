@@ -19,6 +19,8 @@ const std::vector<Command>& Commands() {
         {"bonus", "bonus DIR --nation N|--remove --yes",
          "erzeugt, ersetzt oder entfernt das Bonusland (alle Optionen: v3tool bonus)", CmdBonus},
         {"check", "check DIR", "sucht doppelte Namen im Datensatz (Datencheck)", CmdCheck},
+        {"lint", "lint DIR [--csv FILE]",
+         "pr\xC3\xBC" "ft die Regeln des ganzen Datensatzes; R\xC3\xBC" "ckgabe 1 bei einem Versto\xC3\x9F", CmdLint},
         {"search", "search DIR [--vorname V] [--nachname N]",
          "sucht Personen nach Namen; R\xC3\xBC" "ckgabe 1 ohne Treffer", CmdSearch},
         {"find", "find DIR TEXT [--art ART]",

@@ -32,6 +32,7 @@ int CmdReinit(const Args& args);
 int CmdImport(const Args& args);
 int CmdBonus(const Args& args);
 int CmdCheck(const Args& args);
+int CmdLint(const Args& args);
 int CmdSearch(const Args& args);
 int CmdFind(const Args& args);
 int CmdPrint(const Args& args);

@@ -110,7 +110,7 @@ CLigazusammensetzung::CLigazusammensetzung(CLand& land, int mode)
     : land_(land), mode_(mode == 1 ? 1 : 0), position_(land.CountryIndex()) {
     const int anzahl = int(land.VereinsListe().size());
     for (const auto& club : land.VereinsListe()) {
-        vereine_.push_back(club ? std::make_unique<CVerein>(*club) : nullptr);
+        vereine_.push_back(club.get());
         statusBeimOeffnen_.push_back(club ? club->Status() : 0);
     }
     status_ = statusBeimOeffnen_;
@@ -183,7 +183,7 @@ const std::vector<int>& CLigazusammensetzung::Liga(int m) const {
 }
 
 const CVerein* CLigazusammensetzung::Verein(int nummer) const {
-    return nummer >= 1 && nummer <= int(vereine_.size()) ? vereine_[size_t(nummer - 1)].get() : nullptr;
+    return nummer >= 1 && nummer <= int(vereine_.size()) ? vereine_[size_t(nummer - 1)] : nullptr;
 }
 
 int32_t CLigazusammensetzung::Status(int nummer) const {
@@ -553,14 +553,10 @@ void CLigazusammensetzung::SchreibeZurueck() {
             ziel = neu;
         }
     }
-    CLand::Owned<CVerein> liste;
-    for (size_t i = 0; i < vereine_.size(); ++i) {
-        // The league a club came from was only needed while composing.
-        if (vereine_[i]) vereine_[i]->Status(status_[i] & kUntereHaelfte);
-        liste.push_back(std::move(vereine_[i]));
-    }
-    land_.VereinsListe(std::move(liste));
-    vereine_.clear();
+    // The league a club came from was only needed while composing.
+    auto& vereine = land_.VereinsListe();
+    for (size_t i = 0; i < vereine_.size() && i < vereine.size(); ++i)
+        if (vereine[i]) vereine[i]->Status(status_[i] & kUntereHaelfte);
 }
 
 }  // namespace v3

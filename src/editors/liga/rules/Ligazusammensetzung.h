@@ -3,7 +3,8 @@
 // in which order they finished last season, and last season's flags
 // (champion, runner-up, promoted, relegated, cup winner, cup finalist, cup
 // participant) kept in each club's Status. Works on copies of the country's
-// clubs and leagues; OK checks the whole composition and writes it back.
+// leagues and of the clubs' statuses; OK checks the whole composition and
+// writes it back.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -136,7 +137,9 @@ private:
     int mode_;
     int position_;
     int spielLigen_ = 0;
-    std::vector<std::unique_ptr<CVerein>> vereine_;
+    // The country's clubs by number - 1, read only: the names and sides never
+    // change here, the working statuses are status_ (written back on OK).
+    std::vector<const CVerein*> vereine_;
     std::vector<int32_t> statusBeimOeffnen_;
     std::vector<int32_t> status_;  // the working statuses, by club number - 1
     std::vector<LigaKopie> ligen_;  // the playing leagues, then the rest league (mode 0)

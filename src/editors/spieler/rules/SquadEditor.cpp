@@ -303,6 +303,15 @@ int HomePlayers(const OwnedList<CSpieler>& list, int nation) {
     return HomePlayers(SquadView(list), nation);
 }
 
+KaderBefund PruefeKader(const OwnedList<CSpieler>& list, int land) {
+    KaderBefund k;
+    k.doppelteNummern = DuplicateNumberLines(list);
+    k.zuKlein = int(list.size()) < kMinKader;
+    k.zuGross = int(list.size()) > kMaxKader;
+    k.zuWenigHeimspieler = land == 0 && HomePlayers(list, NationOfLand(land)) < kMinHeimspieler;
+    return k;
+}
+
 // ---- the editor's rules ----
 
 SquadEditorRules::SquadEditorRules(SquadWorkingSet& set, int land, CVerein& club) : mode_(1), land_(land), club_(&club) {
@@ -670,17 +679,17 @@ bool SquadEditorRules::Renumber(const WritePage& write) {
 bool SquadEditorRules::Ok(const WritePage& write) {
     bool r = write();
     if (mode_ != 1) return r;
-    const std::string dup = DuplicateNumberLines(*spieler_);
-    if (!dup.empty()) {
-        SquadWarn(dup);
+    const KaderBefund kader = PruefeKader(*spieler_, land_);
+    if (!kader.doppelteNummern.empty()) {
+        SquadWarn(kader.doppelteNummern);
         r = false;
     }
-    if (r && int(spieler_->size()) < kMinKader) {
-        SquadWarn("Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!");
+    if (r && kader.zuKlein) {
+        SquadWarn(kKaderZuKlein);
         r = false;
     }
-    if (r && land_ == 0 && HomePlayers(*spieler_, Nation()) < kMinHeimspieler) {
-        SquadWarn("Jeder Verein mu\xC3\x9F mindestens zehn Spieler\naus dem eigenen Land haben!");
+    if (r && kader.zuWenigHeimspieler) {
+        SquadWarn(kKaderZuWenigHeimspieler);
         r = false;
     }
     if (!r) return false;

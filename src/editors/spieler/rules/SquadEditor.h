@@ -139,6 +139,19 @@ std::string DuplicateNumberLines(const OwnedList<CSpieler>& list);
 int HomePlayers(const std::vector<const CSpieler*>& list, int nation);
 int HomePlayers(const OwnedList<CSpieler>& list, int nation);
 
+// What OK refuses in the squad of a club of country `land`, and what no
+// editor lets a squad reach (more than kMaxKader players).
+struct KaderBefund {
+    std::string doppelteNummern;      // DuplicateNumberLines, empty when none
+    bool zuKlein = false;             // fewer than kMinKader players
+    bool zuGross = false;             // more than kMaxKader players
+    bool zuWenigHeimspieler = false;  // first country: fewer than kMinHeimspieler home players
+};
+KaderBefund PruefeKader(const OwnedList<CSpieler>& list, int land);
+inline constexpr const char* kKaderZuKlein = "Jeder Verein mu\xC3\x9F mindestens\n16 Spieler haben!";
+inline constexpr const char* kKaderZuWenigHeimspieler =
+    "Jeder Verein mu\xC3\x9F mindestens zehn Spieler\naus dem eigenen Land haben!";
+
 class SquadEditorRules {
 public:
     // Writes the page shown into the current record; false keeps the user on it.

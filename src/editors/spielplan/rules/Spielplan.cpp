@@ -189,16 +189,29 @@ void SpielplanEditor::OnDefaultSpielplan() {
 }
 
 int SpielplanEditor::UngueltigerSpieltag() const {
-    const int n = liga_.Size();
-    for (int d = 0; d < Spieltage(); ++d) {
-        std::vector<bool> gesehen(size_t(n) + 1, false);
-        for (int i = 0; i < Felder(); ++i) {
-            const int p = liga_.Fixture(d, i);
-            if (p < 1 || p > n || gesehen[size_t(p)] || VereinAn(p) < 0) return d;
+    const std::vector<int> falsch = UngueltigeSpieltage(liga_, Spieltage(), Felder(), landObjekt_);
+    return falsch.empty() ? -1 : falsch.front();
+}
+
+std::vector<int> UngueltigeSpieltage(const CLiga& liga, int spieltage, int felder, const CLand* land) {
+    std::vector<int> out;
+    const int n = liga.Size();
+    std::vector<bool> bekannt(size_t(n) + 1, false);  // positions whose club the country has
+    for (int p = 1; p <= n && land; ++p)
+        bekannt[size_t(p)] = land->VereinMitNummer(liga.ClubNumber(p - 1)) != nullptr;
+    std::vector<bool> gesehen;
+    for (int d = 0; d < spieltage; ++d) {
+        gesehen.assign(size_t(n) + 1, false);
+        for (int i = 0; i < felder; ++i) {
+            const int p = liga.Fixture(d, i);
+            if (p < 1 || p > n || gesehen[size_t(p)] || !bekannt[size_t(p)]) {
+                out.push_back(d);
+                break;
+            }
             gesehen[size_t(p)] = true;
         }
     }
-    return -1;
+    return out;
 }
 
 bool SpielplanEditor::OnOK() {
@@ -236,21 +249,33 @@ bool SpielplanEditor::OnOK() {
 Wiederholungen PruefeWiederholungen(const CLiga& liga, int spieltage, const CLand* land) {
     Wiederholungen w;
     const int paarungen = liga.GetBegegnungenProSpielTag();
+    // Every match once, sorted by home, away, matchday and place: the later
+    // matchdays with the same match stand right behind each match.
+    struct Partie {
+        int heim, gast, tag, k;
+        auto operator<=>(const Partie&) const = default;
+    };
+    std::vector<Partie> partien;
+    partien.reserve(size_t(std::max(spieltage, 0)) * size_t(std::max(paarungen, 0)));
     for (int a = 0; a < spieltage; ++a)
-        for (int k = 0; k < paarungen; ++k) {
-            const int heim = liga.Fixture(a, 2 * k), gast = liga.Fixture(a, 2 * k + 1);
-            for (int b = a + 1; b < spieltage; ++b)
-                for (int j = 0; j < paarungen; ++j) {
-                    if (liga.Fixture(b, 2 * j) != heim || liga.Fixture(b, 2 * j + 1) != gast) continue;
-                    char zeile[512];
-                    std::snprintf(zeile, sizeof zeile,
-                                  "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
-                                  a + 1, b + 1, NameAnPosition(liga, heim, land).c_str(),
-                                  NameAnPosition(liga, gast, land).c_str());
-                    w.zeilen.emplace_back(zeile);
-                    if (w.ersterSpieltag < 0) w.ersterSpieltag = a;
-                }
+        for (int k = 0; k < paarungen; ++k)
+            partien.push_back({liga.Fixture(a, 2 * k), liga.Fixture(a, 2 * k + 1), a, k});
+    std::vector<Partie> sortiert = partien;
+    std::sort(sortiert.begin(), sortiert.end());
+    // In the order of the matchdays and matches, each later matchday that repeats the match.
+    for (const Partie& p : partien) {
+        auto it = std::lower_bound(sortiert.begin(), sortiert.end(), Partie{p.heim, p.gast, p.tag + 1, 0});
+        for (; it != sortiert.end() && it->heim == p.heim && it->gast == p.gast; ++it) {
+            char zeile[512];
+            std::snprintf(
+                zeile, sizeof zeile,
+                "Folgende Partie ist sowohl am %d. als auch am %d. Spieltag vorhanden: %s  -  %s!\n",
+                p.tag + 1, it->tag + 1, NameAnPosition(liga, p.heim, land).c_str(),
+                NameAnPosition(liga, p.gast, land).c_str());
+            w.zeilen.emplace_back(zeile);
+            if (w.ersterSpieltag < 0) w.ersterSpieltag = p.tag;
         }
+    }
     return w;
 }
 

@@ -120,4 +120,10 @@ struct Wiederholungen {
 };
 Wiederholungen PruefeWiederholungen(const CLiga& liga, int spieltage, const CLand* land);
 
+// The matchdays (0-based, of the first `spieltage`) whose first `felder`
+// entries do not name every club of the league once: an entry outside the
+// league, a position whose club number no club of `land` has, or a club
+// twice (which includes a club against itself).
+std::vector<int> UngueltigeSpieltage(const CLiga& liga, int spieltage, int felder, const CLand* land);
+
 }  // namespace v3
