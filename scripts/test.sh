@@ -16,10 +16,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 "$root/scripts/deps.sh"
 
-# The seeds of the random-order button walk run in CI, each a test of its own
-# (200 presses per editor, about 45 s of processor time each in the normal
-# build). A failure prints its seed, its presses and the line that replays it.
-kWalkSeeds="1;2;3"
+# The seeds of the random-order button walk run here, each a test of its own
+# (200 presses per editor). A seed costs about 45 s of processor time in this
+# build (130 s under the sanitizers, hence here), some 25 s of the command's
+# time on two cores; one seed keeps the whole command under 15 minutes on a
+# clean clone. A failure prints its seed, its presses and the line that
+# replays it.
+kWalkSeeds="1"
 
 # Both builds keep line tables only (-g1): enough for the backtraces of a
 # crashed test and of the sanitizers, at a fraction of the compile time of full

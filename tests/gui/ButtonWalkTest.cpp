@@ -162,7 +162,9 @@ public:
           angebot_(angebot),
           seed_(seed),
           zufall_(seed.value_or(0)) {
-        timer_.setInterval(1);
+        // Every pass of the event loop: the walk's next step follows at once,
+        // not after a timer period (thousands of presses, each a wake-up).
+        timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
         wache_ = std::thread([this] { Wache(); });
@@ -571,7 +573,7 @@ void Tippen(QWidget* w, const QString& text) {
 class Tipper {
 public:
     Tipper(WalkUi& ui, int feld, size_t ab) : ui_(ui), feld_(feld), ab_(ab) {
-        timer_.setInterval(1);
+        timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
     }
