@@ -241,10 +241,12 @@ void CMainFrame::OnAppAbout() {
 
 void CMainFrame::RepaintView() { view_->repaint(); }
 
+// The pause after a chooser, before a dialog that takes a while to build: what
+// is queued (the paint of the window parts the chooser covered) is handled,
+// for at most `ms`, and then the dialog opens. Idling on after that would only
+// keep the user in front of a still window.
 void CMainFrame::Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms);
 }
 
 std::optional<int> CMainFrame::ChooseCountry(int mode) {

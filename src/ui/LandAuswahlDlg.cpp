@@ -120,7 +120,7 @@ bool AnswerChooser(QDialog* dlg, int offer) {
         return true;
     }
     if (auto* p = qobject_cast<CLandauswaehlenDlg*>(dlg)) {
-        p->SetPool(offer);
+        p->SetPool(std::clamp(offer, 0, p->Pools() - 1));
         p->accept();
         return true;
     }

@@ -57,7 +57,9 @@ public:
     explicit CLandauswaehlenDlg(QWidget* parent = nullptr);
     // The 0-based position of the chosen pool.
     int Pool() const;
+    // Checks the pool at `pool`; a position outside 0 .. Pools() - 1 changes nothing.
     void SetPool(int pool);
+    int Pools() const { return int(radios_.size()); }
 
 private:
     std::vector<QRadioButton*> radios_;

@@ -4,10 +4,11 @@
 // button, tool button, tab page and context-menu entry of the editor and of
 // every dialog that opens from it (to kTiefe levels) is pressed. A nested
 // dialog is walked and closed with Abbrechen, then opened again and closed
-// with OK; a question is answered with each of its buttons in turn, a file or
-// printer dialog with Abbrechen. After the walk the editor is closed with
-// Abbrechen (the saved data set must stay byte for byte as it was) or with OK
-// (the saved data set must load without a message). The walk needs nothing
+// with OK; a question (the program's own or a message box of Qt's) is
+// answered with each of its buttons in turn, a file or printer dialog with
+// Abbrechen. After the walk the editor is closed with Abbrechen (the saved
+// data set must stay byte for byte as it was) or with OK (the saved data set
+// must load without a message and keep every rule of the data-set check). The walk needs nothing
 // per editor; what it must not press stands in kNichtGedrueckt, with why.
 #include <gtest/gtest.h>
 
@@ -50,7 +51,9 @@ namespace v3 {
 namespace knopfgang {
 
 // Presses the walk leaves out, by dialog class and button text (or context
-// menu entry text), with the reason.
+// menu entry text), with the reason. Empty: a print or file dialog is
+// answered with Abbrechen, a sound plays on the test's silent sound library
+// and returns at once, and every other press ends within kDruckMs.
 const std::map<std::string, std::string> kNichtGedrueckt = {};
 
 constexpr int kTiefe = 3;             // dialog levels walked below the main frame
@@ -95,7 +98,8 @@ public:
 };
 
 struct Zaehler {
-    int abgewiesen = 0, dialoge = 0, knoepfe = 0, menue = 0, reiter = 0, fragen = 0, systemdialoge = 0;
+    int abgewiesen = 0, dialoge = 0, knoepfe = 0, menue = 0, reiter = 0, fragen = 0, systemdialoge = 0,
+        nachrichten = 0;
 };
 
 // One press: a button, a tab page, or a context-menu entry of a widget.
@@ -158,7 +162,9 @@ public:
           angebot_(angebot),
           seed_(seed),
           zufall_(seed.value_or(0)) {
-        timer_.setInterval(1);
+        // Every pass of the event loop: the walk's next step follows at once,
+        // not after a timer period (thousands of presses, each a wake-up).
+        timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
         wache_ = std::thread([this] { Wache(); });
@@ -183,10 +189,7 @@ private:
             ++z_.systemdialoge;
             return dlg->reject();
         }
-        if (auto* box = qobject_cast<QMessageBox*>(dlg)) {
-            ++z_.systemdialoge;
-            return box->reject();
-        }
+        if (auto* box = qobject_cast<QMessageBox*>(dlg)) return BoxBeantworten(box);
         while (!stapel_.empty() && (!stapel_.back()->dlg || !stapel_.back()->dlg->isVisible()))
             stapel_.pop_back();
         if (stapel_.empty() || stapel_.back()->dlg != dlg) Neu(dlg);
@@ -235,6 +238,22 @@ private:
         } else {
             dlg->reject();
         }
+    }
+
+    // A message box opened by the press: the first one of the press is answered
+    // with the press's answer (the walk presses again for each further
+    // button), any later one with its first button.
+    void BoxBeantworten(QMessageBox* box) {
+        ++z_.nachrichten;
+        ++ui_.fragen;
+        const auto knoepfe = box->buttons();
+        ui_.letzteMoeglich = int(knoepfe.size());
+        const int i = std::clamp(boxAntwort_, 0, int(knoepfe.size()) - 1);
+        boxAntwort_ = -1;
+        if (knoepfe.isEmpty()) return box->reject();
+        protokoll.push_back("QMessageBox " + box->text().toStdString() + ": " +
+                            knoepfe[i]->text().toStdString());
+        knoepfe[i]->click();
     }
 
     void Neu(QDialog* dlg) {
@@ -306,6 +325,7 @@ private:
         QTimer::singleShot(0, [this, stand, a] {
             const int fragenVorher = ui_.fragen;
             ui_.antwort = a.antwort >= 0 ? a.antwort : -1;
+            boxAntwort_ = ui_.antwort;
             ui_.letzteMoeglich = 0;
             menueEintraege_ = -1;
             menueAktion_ = a;
@@ -407,6 +427,7 @@ private:
     QElapsedTimer uhr_;
     bool gemeldet_ = false;
     int menueEintraege_ = -1;
+    int boxAntwort_ = -1;
     Aktion menueAktion_;
     std::atomic<unsigned> puls_{0};
     std::atomic<bool> ende_{false};
@@ -468,13 +489,18 @@ void Gang(std::optional<unsigned> seed) {
                     EXPECT_TRUE(App().LadenOk) << demo.doc.LadeFehler();
                     for (const auto& m : ui.messages)
                         if (m.icon != MsgIcon::Question) ADD_FAILURE() << "message on loading: " << m.text;
+                    for (const auto& v : v3test::DatensatzRegelVerstoesse())
+                        ADD_FAILURE() << "rule of the data-set check broken: " << v;
                 }
                 if (::testing::Test::HasFailure()) {
                     std::string liste;
                     for (const auto& p : protokoll) liste += "  " + p + "\n";
                     ADD_FAILURE() << (seed ? "seed " + std::to_string(*seed) + ", " : std::string())
                                   << "presses of " << handler << ":\n"
-                                  << liste;
+                                  << liste
+                                  << (seed ? "replay: V3_WALK_SEEDS=" + std::to_string(*seed) +
+                                                 " v3guitests --gtest_filter=ButtonWalk.RandomOrder*"
+                                           : std::string());
                     return;
                 }
             }
@@ -482,9 +508,10 @@ void Gang(std::optional<unsigned> seed) {
     }
     std::printf(
         "button walk%s: %zu editors, %d dialogs, %d buttons, %d menu entries, %d tab pages, %d questions "
-        "answered, %d file/printer/message dialogs cancelled, %d OKs refused with a message\n",
+        "answered (%d of them message boxes), %d file/printer dialogs cancelled, %d OKs refused with a "
+        "message\n",
         seed ? (" seed " + std::to_string(*seed)).c_str() : "", editoren.size(), z.dialoge, z.knoepfe,
-        z.menue, z.reiter, z.fragen, z.systemdialoge, z.abgewiesen);
+        z.menue, z.reiter, z.fragen, z.nachrichten, z.systemdialoge, z.abgewiesen);
 #endif
 }
 
@@ -492,8 +519,9 @@ TEST(ButtonWalk, EveryButtonOfEveryEditorPressed) {
     Gang(std::nullopt);
 }
 
-// Off by default: V3_WALK_SEEDS=1,2,3 walks in random order with each seed. A
-// failure prints its seed and presses; the seed alone replays it.
+// Off by default: V3_WALK_SEEDS=1,2,3 walks in random order with each seed
+// (the test command runs a fixed list, each seed as a test ButtonWalk.SeedN).
+// A failure prints its seed and presses; the seed alone replays it.
 TEST(ButtonWalk, RandomOrderWithTheSeedsOfV3WalkSeeds) {
     const char* liste = std::getenv("V3_WALK_SEEDS");
     if (!liste || !*liste) GTEST_SKIP() << "V3_WALK_SEEDS not set";
@@ -545,7 +573,7 @@ void Tippen(QWidget* w, const QString& text) {
 class Tipper {
 public:
     Tipper(WalkUi& ui, int feld, size_t ab) : ui_(ui), feld_(feld), ab_(ab) {
-        timer_.setInterval(1);
+        timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
     }
@@ -647,6 +675,8 @@ TEST(ButtonWalk, TypedInputIntoEveryFieldThenOk) {
         EXPECT_TRUE(App().LadenOk) << demo.doc.LadeFehler();
         for (const auto& m : ui.messages)
             if (m.icon != MsgIcon::Question) ADD_FAILURE() << "message on loading after typing: " << m.text;
+        for (const auto& v : v3test::DatensatzRegelVerstoesse())
+            ADD_FAILURE() << "rule of the data-set check broken after typing: " << v;
         if (HasFailure()) return;
     }
     std::printf("button walk: %d typed cases, %d refused with a message\n", faelle, abgewiesen);

@@ -7,10 +7,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TestUtil.h"
 #include "app/MainFrame.h"
 #include "base/AppState.h"
+#include "check/core/FeldRegeln.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
 #include "ui/PictureLoader.h"
@@ -19,6 +21,17 @@
 #include "DemoFixture.h"
 
 namespace v3test {
+
+// The walks' oracle for a data set an editor changed, saved and loaded again:
+// every rule of the data-set check must still hold. Each broken rule as one
+// line "place: text".
+inline std::vector<std::string> DatensatzRegelVerstoesse() {
+    v3::Befunde befunde;
+    v3::PruefeFelder(v3::Daten(), befunde);
+    std::vector<std::string> out;
+    for (const auto& b : befunde) out.push_back(b.regel + " " + b.ort + ": " + b.text);
+    return out;
+}
 
 // The main frame over a loaded copy of the demo; `ui` answers its questions.
 template <class Ui>

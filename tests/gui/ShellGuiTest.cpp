@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <climits>
 #include <functional>
 
 #include "app/AboutDlg.h"
@@ -227,6 +229,32 @@ TEST_F(ShellGui, PoolChooser) {
     ASSERT_EQ(radios.size(), 17);
     EXPECT_EQ(radios[12]->text(), "Rußland");
     EXPECT_EQ(radios[15]->text(), "Slowakei && Tschechien");  // shown with one "&"
+}
+
+// The walks and the screenshots answer the chooser with an offer number; one
+// past the end means the last pool, as it means the last line of the country
+// chooser.
+TEST_F(ShellGui, PoolChooserAnsweredWithAnOfferBeyondTheEndTakesTheLastPool) {
+    for (auto [offer, pool] : {std::pair{0, 0}, {5, 5}, {16, 16}, {17, 16}, {INT_MAX, 16}, {-3, 0}}) {
+        CLandauswaehlenDlg dlg;
+        dlg.SetPool(3);
+        ASSERT_TRUE(AnswerChooser(&dlg, offer));
+        EXPECT_EQ(dlg.Pool(), pool) << "offer " << offer;
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
+// The pause between the country chooser and the list of all players lets the
+// main window paint what the chooser covered; it is no idle second.
+TEST_F(ShellGui, ThePauseAfterTheChooserPaintsAndReturnsAtOnce) {
+    auto frame = MakeFrame();
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] { gelaufen = true; });
+    QElapsedTimer uhr;
+    uhr.start();
+    frame->Wait(1000);
+    EXPECT_TRUE(gelaufen);
+    EXPECT_LT(uhr.elapsed(), 500);
 }
 
 TEST_F(ShellGui, QuitBoxThreeAnswers) {
