@@ -12,7 +12,7 @@
 #include "TestUtil.h"
 #include "app/MainFrame.h"
 #include "base/AppState.h"
-#include "check/core/FeldRegeln.h"
+#include "check/core/DatensatzPruefung.h"
 #include "dataset/DataSet.h"
 #include "dataset/EditorDoc.h"
 #include "ui/PictureLoader.h"
@@ -26,8 +26,7 @@ namespace v3test {
 // every rule of the data-set check must still hold. Each broken rule as one
 // line "place: text".
 inline std::vector<std::string> DatensatzRegelVerstoesse() {
-    v3::Befunde befunde;
-    v3::PruefeFelder(v3::Daten(), befunde);
+    const v3::Befunde befunde = v3::PruefeDatensatz(v3::Daten());
     std::vector<std::string> out;
     for (const auto& b : befunde) out.push_back(b.regel + " " + b.ort + ": " + b.text);
     return out;
