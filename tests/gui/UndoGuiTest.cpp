@@ -75,7 +75,7 @@ const std::map<std::string, const char*> kUnterKnopf = {
 };
 
 // The fields one can change, in the order of the dialog's children.
-std::vector<QWidget*> Felder(QDialog* dlg) {
+std::vector<QWidget*> EingabeFelder(QDialog* dlg) {
     std::vector<QWidget*> out;
     for (auto* w : dlg->findChildren<QWidget*>()) {
         const bool feld =
@@ -135,7 +135,7 @@ std::vector<QAbstractButton*> Knoepfe(QDialog* dlg) {
 void AendereUndOk(QPointer<QDialog> d, QPointer<QWidget> w) {
     if (w) Aendere(w);
     // A dialog without a field offers a list: its next line.
-    if (!w && d && Felder(d).empty())
+    if (!w && d && EingabeFelder(d).empty())
         if (auto* liste = d->findChild<QListWidget*>(); liste && liste->count() > 1)
             liste->setCurrentRow((liste->currentRow() + 1) % liste->count());
     if (d && d->isVisible())
@@ -167,7 +167,7 @@ private:
             // The dialog of the editor's button: its first field, then OK.
             if (dlg == unter_ || unter_ || qobject_cast<QMessageBox*>(dlg)) return dlg->reject();
             unter_ = dlg;
-            const auto f = Felder(dlg);
+            const auto f = EingabeFelder(dlg);
             QPointer<QDialog> d = dlg;
             QPointer<QWidget> w = f.empty() ? nullptr : f.front();
             if (auto it = kUnterKnopf.find(dlg->metaObject()->className()); it != kUnterKnopf.end())
@@ -194,7 +194,7 @@ private:
         for (auto* v : dlg->findChildren<QAbstractItemView*>())
             if (v->model() && v->model()->rowCount() > 0 && !v->currentIndex().isValid())
                 v->setCurrentIndex(v->model()->index(0, 0));
-        const auto f = Felder(dlg);
+        const auto f = EingabeFelder(dlg);
         const auto k = Knoepfe(dlg);
         auto* ansicht = dlg->findChild<QAbstractItemView*>();
         versuche = int(f.size() + k.size()) + (ansicht ? 1 : 0);
