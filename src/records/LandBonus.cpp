@@ -8,6 +8,7 @@
 #include "base/AppState.h"
 #include "base/AppState.h"
 #include "base/BonusTables.h"
+#include "records/SpielerFelder.h"
 #include "base/CountryTables.h"
 #include "base/Layout.h"
 #include "platform/Text1252.h"
@@ -192,6 +193,8 @@ bool CLand::CreateBonusLandFrom(const CLand* leiher, int land, int nation, int h
     for (int j = 0; j < ligen; ++j) {
         auto liga = std::make_unique<CLiga>();
         liga->Name(kLigaNamen[size_t(j) % kLigaNamen.size()]);
+        // The short name as long as the league editor demands: the name itself.
+        liga->Kuerzel(liga->Name());
         const int groesse = std::clamp(app.leagueSizes[slot][size_t(j)], 0, clubCount_ - naechster + 1);
         for (int i = 0; i < groesse; ++i) liga->ClubNumber(i, naechster++);
         liga->Size(groesse);
@@ -249,6 +252,8 @@ void CLand::SpielerEigenschaftenVerteilen() {
             }
             const int anzahlC = Ziehe(charakter, [] { return Rand(); }, modulo(3)) % 3;
             for (int i = 0; i < anzahlC; ++i) s.Charakter(Rand() % 16 + 1, 1);
+            // What was drawn, cut to what the player pages allow.
+            spielerfeld::HalteRegelnEin(s);
             s.Geladen(1);
         }
     }

@@ -3,9 +3,29 @@
 #include <algorithm>
 
 #include "records/Spieler.h"
+#include "records/SpielerTexte.h"
 
 namespace v3 {
 namespace spielerfeld {
+
+void HalteRegelnEin(CSpieler& s) {
+    int markiert = 0;
+    for (int n = 1; n <= kAbilityCount; ++n)
+        if (s.Faehigkeit(n) != 0 && ++markiert > kMaxFaehigkeiten) s.Faehigkeit(n, 0);
+    if (s.Hauptposition() == kKeeperPosition)
+        for (int n = 1; n <= kPropertyCount; ++n)
+            if (!TorwartEigenschaft(n)) s.Eigenschaft(n, 0);
+    for (int g = 0; g < 2; ++g) {
+        auto gesetzt = [&](int n) { return g == 0 ? s.Eigenschaft(n) : s.Charakter(n); };
+        auto loesche = [&](int n) { g == 0 ? s.Eigenschaft(n, 0) : s.Charakter(n, 0); };
+        for (auto [a, b] : kAusschliessendePaare[g])
+            if (a != 0 && gesetzt(a) && gesetzt(b)) loesche(b);
+        int anzahl = 0;
+        for (int n = 1; n <= kTraitCount; ++n)
+            if (gesetzt(n) && ++anzahl > kMaxEigenschaften) loesche(n);
+    }
+}
+
 
 bool TorwartEigenschaft(int n) {
     return std::find(kTorwartEigenschaften.begin(), kTorwartEigenschaften.end(), n) !=

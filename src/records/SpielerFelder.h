@@ -66,6 +66,12 @@ inline constexpr int kJahreVorSaisonMin = 14, kJahreVorSaisonMax = 45;
 
 bool TorwartEigenschaft(int n);
 
+// Makes a player drawn at random keep the rules across his fields: marked
+// abilities beyond the allowed number, properties a keeper cannot have, the
+// second of two traits that exclude each other and traits beyond the allowed
+// number are cleared. Draws no random number.
+void HalteRegelnEin(CSpieler& s);
+
 }  // namespace spielerfeld
 
 const Felder<CSpieler>& SpielerFelder();

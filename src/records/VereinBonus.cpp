@@ -33,6 +33,11 @@ bool CVerein::CreateBonusVereinFrom(const CVerein* leihVerein, int nation, int h
         kader.push_back(std::move(s));
     }
     ReplaceSquad(std::move(kader));
+    // A new club's away shirt gets another colour than its home shirt (the
+    // club editor refuses two sets of one colour).
+    TRIKOTSATZ heim = TrikotSatz(0), auswaerts = TrikotSatz(1);
+    auswaerts.TrikotFarbe = heim.TrikotFarbe == 1 ? 0 : 1;
+    TrikotSatz(1, auswaerts);
     return true;
 }
 

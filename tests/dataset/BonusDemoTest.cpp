@@ -85,6 +85,8 @@ protected:
 
 TEST_F(BonusDemoTest, BelgiumLendsItsTeamUntilTheBonusCountryIsRemoved) {
     ASSERT_EQ(Tool({"bonus", "--nation", "6", "--league-size", "16", "--yes"}), 0);
+    // What the program makes keeps every rule the editors demand.
+    EXPECT_EQ(Tool({"lint"}), 0);
     EXPECT_TRUE(fs::exists(V3() / "liga1bon.sav"));
     EXPECT_TRUE(fs::exists(V3() / "Wappen" / "BW_Bel1.BMP"));
     EXPECT_TRUE(fs::exists(V3() / "Wappen" / "BW_Bel26.BMP"));
@@ -115,6 +117,8 @@ TEST_F(BonusDemoTest, BelgiumLendsItsTeamUntilTheBonusCountryIsRemoved) {
 TEST_F(BonusDemoTest, ANationWithoutCountryGetsNewClubsAndSurvivesTheRoundTrip) {
     ASSERT_EQ(Tool({"bonus", "--nation", "71", "--hair", "schwarz", "--skin", "dunkel", "--cup", "2", "--yes"}),
               0);
+    // New clubs, players and leagues keep every rule the editors demand.
+    EXPECT_EQ(Tool({"lint"}), 0);
     LadenUndWiederSpeichern([] {
         ASSERT_EQ(Daten().AlleLaender.size(), 38u);
         const CLand& bonus = *Daten().AlleLaender[37];

@@ -959,27 +959,6 @@ void Builder::Aussehen(CSpieler& s, int herkunft) {
     s.RandBartHaarTyp();
 }
 
-// What was drawn, cut to what the player pages hold: the first marked
-// abilities up to their limit, for a keeper only a keeper's properties, of a
-// pair that excludes each other the first, and at most two traits per group.
-void HaeltSpielerRegeln(CSpieler& s) {
-    int markiert = 0;
-    for (int n = 1; n <= kAbilityCount; ++n)
-        if (s.Faehigkeit(n) != 0 && ++markiert > spielerfeld::kMaxFaehigkeiten) s.Faehigkeit(n, 0);
-    if (s.Hauptposition() == kKeeperPosition)
-        for (int n = 1; n <= kPropertyCount; ++n)
-            if (!spielerfeld::TorwartEigenschaft(n)) s.Eigenschaft(n, 0);
-    for (int g = 0; g < 2; ++g) {
-        auto gesetzt = [&](int n) { return g == 0 ? s.Eigenschaft(n) : s.Charakter(n); };
-        auto loesche = [&](int n) { g == 0 ? s.Eigenschaft(n, 0) : s.Charakter(n, 0); };
-        for (auto [a, b] : spielerfeld::kAusschliessendePaare[g])
-            if (a != 0 && gesetzt(a) && gesetzt(b)) loesche(b);
-        int anzahl = 0;
-        for (int n = 1; n <= kTraitCount; ++n)
-            if (gesetzt(n) && ++anzahl > spielerfeld::kMaxEigenschaften) loesche(n);
-    }
-}
-
 std::unique_ptr<CSpieler> Builder::NeuerSpieler(int nation, int position, int alter, int staerke) {
     AppState& app = App();
     const int herkunft = HerkunftVonNation(nation);
@@ -1044,7 +1023,7 @@ std::unique_ptr<CSpieler> Builder::NeuerSpieler(int nation, int position, int al
         const int gegen = c == 4 ? 5 : c == 5 ? 4 : 0;
         if (gegen == 0 || !s->Charakter(gegen)) Need(s->Charakter(c, 1), "Charakter");
     }
-    HaeltSpielerRegeln(*s);
+    spielerfeld::HalteRegelnEin(*s);
     Need(s->Nationalitaet2(-1, nationenNamen_), "Nationalitaet2");
     if (Chance(3)) {
         const int zweite = AuslaendischeNation(std::max(0, NationNr(nation)));

@@ -364,7 +364,9 @@ private:
         personen_.reserve(32768);
         for (size_t land = 0; land < ds_.AlleLaender.size(); ++land) {
             const CLand* l = ds_.AlleLaender[land].get();
-            if (!l) continue;
+            // A country that lends its team to the bonus country keeps the
+            // originals of the bonus country's copies while it is lent.
+            if (!l || l->BonusLand() == 1) continue;
             const int li = int(land);
             for (size_t i = 0; i < l->VereinsListe().size(); ++i) {
                 const CVerein* v = l->VereinsListe()[i].get();
