@@ -60,6 +60,16 @@ const std::map<std::string, std::function<void(QDialog*)>> kEigeneAenderung = {
          liga->setCurrentRow(1);
          QTest::keyClick(liga, Qt::Key_Up, Qt::AltModifier);
      }},
+    // Two nations of the first group change places (any other nation picked
+    // plays twice, which OK refuses).
+    {"OnInternationalEMGruppen",
+     [](QDialog* d) {
+         auto* a = d->findChild<QComboBox*>("Position1");
+         auto* b = d->findChild<QComboBox*>("Position2");
+         const int ia = a->currentIndex(), ib = b->currentIndex();
+         a->setCurrentIndex(ib);
+         b->setCurrentIndex(ia);
+     }},
     // A new talk of type 4 from the first sound file.
     {"OnBesonderesHalbzeitansprachen",
      [](QDialog* d) {
@@ -276,7 +286,9 @@ TEST(UndoGui, EveryEditorsChangeUndoneAndRedoneFromTheMenu) {
         const auto vorher = v3test::Snapshot(demo.Daten());
         const std::string feldName = AendereEinenWert(frame, handler);
         if (feldName.empty()) {
-            ADD_FAILURE() << "no field of the editor changed the data set";
+            std::string gezeigt;
+            for (const auto& m : demo.ui.messages) gezeigt += "\n" + m.text;
+            ADD_FAILURE() << "no field of the editor changed the data set; messages:" << gezeigt;
             continue;
         }
         EXPECT_FALSE(history.KannWiederherstellen());
