@@ -38,7 +38,8 @@ constexpr TextZugriff<CReporter> kReporterTexte[] = {
     Namen<CReporter>::texte[1],
 };
 constexpr ZahlZugriff<CReporter> kReporterZahlen[] = {
-    {&Einstellung, [](const CReporter& r) { return int(r.Einstellung()); }, nullptr},
+    {&Einstellung, [](const CReporter& r) { return int(r.Einstellung()); },
+     [](CReporter& r, int v) { return r.Einstellung(v); }},
 };
 
 using S = CISchiri;
@@ -50,8 +51,10 @@ constexpr ZahlZugriff<S> kSchiriZahlen[] = {
      [](S& r, int v) { return r.SchiriEigenschaften(v); }},
 };
 constexpr TextZugriff<S> kSchiriTexte[] = {
-    {&SchiriNachname, [](const S& r) { return r.Nachname(); }, nullptr},
-    {&SchiriVorname, [](const S& r) { return r.Vorname(); }, nullptr},
+    {&SchiriNachname, [](const S& r) { return r.Nachname(); },
+     [](S& r, const std::string& t) { return r.Nachname(t); }},
+    {&SchiriVorname, [](const S& r) { return r.Vorname(); },
+     [](S& r, const std::string& t) { return r.Vorname(t); }},
 };
 std::optional<std::string> HeimOderGast(const S& r) {
     return personalfeld::SchiriHeimUndGast(r.SchiriEigenschaften());
@@ -70,20 +73,25 @@ constexpr ZahlZugriff<CSponsor> kSponsorZahlen[] = {
 };
 
 constexpr TextZugriff<CLiga> kLigaTexte[] = {
-    {&LigaName, [](const CLiga& r) { return r.Name(); }, nullptr},
-    {&LigaKuerzel, [](const CLiga& r) { return r.Kuerzel(); }, nullptr},
+    {&LigaName, [](const CLiga& r) { return r.Name(); },
+     [](CLiga& r, const std::string& t) { return r.Name(t); }},
+    {&LigaKuerzel, [](const CLiga& r) { return r.Kuerzel(); },
+     [](CLiga& r, const std::string& t) { return r.Kuerzel(t); }},
 };
 
 using K = CKleinigkeiten;
 constexpr ZahlZugriff<K> kKleinZahlen[] = {
-    {&Saisonstartjahr, [](const K& r) { return int(r.Saisonstartjahr()); }, nullptr},
+    {&Saisonstartjahr, [](const K& r) { return int(r.Saisonstartjahr()); },
+     [](K& r, int v) { return r.Saisonstartjahr(v); }},
     {&Steuersatz, [](const K& r) { return r.TaxRate(); }, [](K& r, int v) { return r.TaxRate(v); }},
     {&Auswechslungen, [](const K& r) { return int(r.FriendlySubstitutions()); },
      [](K& r, int v) { return r.FriendlySubstitutions(v); }},
 };
 constexpr TextZugriff<K> kKleinTexte[] = {
-    {&WettbewerbName, [](const K& r) { return r.CompetitionName(0); }, nullptr},
-    {&WettbewerbName, [](const K& r) { return r.CompetitionName(1); }, nullptr},
+    {&WettbewerbName, [](const K& r) { return r.CompetitionName(0); },
+     [](K& r, const std::string& t) { return r.CompetitionName(0, t); }},
+    {&WettbewerbName, [](const K& r) { return r.CompetitionName(1); },
+     [](K& r, const std::string& t) { return r.CompetitionName(1, t); }},
 };
 
 constexpr TextZugriff<CNation> kNationTexte[] = {
