@@ -377,4 +377,27 @@ TEST(FeldRegeln, FindingsNameRulePlaceEditorAndLimits) {
     EXPECT_EQ(BereichsText(spielerfeld::Staerke, 14), "St\xC3\xA4rke 14 liegt au\xC3\x9F" "erhalb von 1 bis 12.");
 }
 
+// The lists outside the countries: a chant without text and a talk of no
+// kind are named by their list, their place in it and its editor.
+TEST(FeldRegeln, ChantsAndTalksAreNamedByTheirListAndPlace) {
+    CheckData d;
+    Daten().FangesangListe.push_back(std::make_unique<CFangesang>());
+    Daten().HalbzeitListe.push_back(std::make_unique<CHalbzeitAnsprache>());
+    Befunde out;
+    PruefeFelder(Daten(), out);
+    ASSERT_EQ(out.size(), 2u) << Liste(out);
+    EXPECT_EQ(out[0].regel, "Feldleer");
+    EXPECT_EQ(out[0].ort, "Text-Fanges\xC3\xA4nge, Nr. 1");
+    EXPECT_EQ(out[0].handler, "OnBesonderesFangesnge");
+    EXPECT_EQ(out[0].text, "Text des Fangesangs ist leer.");
+    EXPECT_EQ(out[1].regel, "Feldbereich");
+    EXPECT_EQ(out[1].ort, "Halbzeitansprachen, Nr. 1");
+    EXPECT_EQ(out[1].handler, "OnBesonderesHalbzeitansprachen");
+    EXPECT_EQ(out[1].text, "Art der Ansprache -1 liegt au\xC3\x9F" "erhalb von 0 bis 12.");
+    for (const Befund& b : out) {
+        EXPECT_EQ(b.land, -1);
+        EXPECT_EQ(b.eintrag, 0);
+    }
+}
+
 }  // namespace

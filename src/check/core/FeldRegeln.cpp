@@ -167,13 +167,18 @@ void Land(int land, const CLand& l, Befunde& out) {
     }
 }
 
+// An entry of a list named by its text, or by its place when it has none.
+std::string EintragsName(const std::string& text, size_t k) {
+    return TrimWhite(text).empty() ? "Nr. " + std::to_string(k + 1) : Utf8(text);
+}
+
 // The chants of one list, each named by its text.
 template <class R>
 void Gesaenge(const Liste<R>& liste, const char* was, const char* handler, Befunde& out) {
     for (size_t k = 0; k < liste.size(); ++k)
         if (const R* c = liste[k].get())
             Pruefe<FanChant>(*c, FangesangFelder(),
-                             Stelle{std::string(was) + ", " + Utf8(c->Text()), handler, -1, -1, int(k)}, out);
+                             Stelle{std::string(was) + ", " + EintragsName(c->Text(), k), handler, -1, -1, int(k)}, out);
 }
 
 // The nation of every slot of a group, 0 for an empty slot.
@@ -228,7 +233,7 @@ void PruefeFelder(const DataSet& ds, Befunde& out) {
     for (size_t k = 0; k < ds.HalbzeitListe.size(); ++k)
         if (const CHalbzeitAnsprache* a = ds.HalbzeitListe[k].get())
             Pruefe(*a, AnsprachenFelder(),
-                   Stelle{"Halbzeitansprachen, " + Utf8(a->AnsprachenFileName()),
+                   Stelle{"Halbzeitansprachen, " + EintragsName(a->AnsprachenFileName(), k),
                           "OnBesonderesHalbzeitansprachen", -1, -1, int(k)},
                    out);
     for (size_t k = 0; k < ds.EMWMListe.size(); ++k)
