@@ -102,9 +102,9 @@ using v3test::CheckData;
 // Records written at the writer's place, inside the section of the list
 // that holds them; the walk gives them one.
 template <class R>
-constexpr bool kOhneAbschnitt = std::is_base_of_v<FanChant, R> || std::is_same_v<R, CHalbzeitAnsprache> ||
-                                std::is_same_v<R, CEuroWM> || std::is_same_v<R, CISchiri> ||
-                                std::is_same_v<R, CKleinigkeiten>;
+constexpr bool kOhneAbschnitt =
+    std::is_base_of_v<FanChant, R> || std::is_same_v<R, CHalbzeitAnsprache> || std::is_same_v<R, CEuroWM> ||
+    std::is_same_v<R, CISchiri> || std::is_same_v<R, CKleinigkeiten>;
 
 template <class R>
 std::vector<std::string> Zeilen(R r, const v3test::TempDir& dir) {
@@ -393,7 +393,9 @@ TEST(FeldRegeln, ChantsAndTalksAreNamedByTheirListAndPlace) {
     EXPECT_EQ(out[1].regel, "Feldbereich");
     EXPECT_EQ(out[1].ort, "Halbzeitansprachen, Nr. 1");
     EXPECT_EQ(out[1].handler, "OnBesonderesHalbzeitansprachen");
-    EXPECT_EQ(out[1].text, "Art der Ansprache -1 liegt au\xC3\x9F" "erhalb von 0 bis 12.");
+    EXPECT_EQ(out[1].text,
+              "Art der Ansprache -1 liegt au\xC3\x9F"
+              "erhalb von 0 bis 12.");
     for (const Befund& b : out) {
         EXPECT_EQ(b.land, -1);
         EXPECT_EQ(b.eintrag, 0);

@@ -177,8 +177,9 @@ template <class R>
 void Gesaenge(const Liste<R>& liste, const char* was, const char* handler, Befunde& out) {
     for (size_t k = 0; k < liste.size(); ++k)
         if (const R* c = liste[k].get())
-            Pruefe<FanChant>(*c, FangesangFelder(),
-                             Stelle{std::string(was) + ", " + EintragsName(c->Text(), k), handler, -1, -1, int(k)}, out);
+            Pruefe<FanChant>(
+                *c, FangesangFelder(),
+                Stelle{std::string(was) + ", " + EintragsName(c->Text(), k), handler, -1, -1, int(k)}, out);
 }
 
 // The nation of every slot of a group, 0 for an empty slot.
