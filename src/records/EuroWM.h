@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "records/UebrigeFelder.h"
+
 namespace v3 {
 
 class CV3File;
@@ -19,15 +21,9 @@ public:
         return true;
     }
     int Kind() const { return values_[1]; }
-    bool Kind(int v) {
-        values_[1] = v;
-        return true;
-    }
+    bool Kind(int v) { return SetIn(values_[1], v, uebrigfeld::TurnierArt); }
     int Nation() const { return values_[2]; }
-    bool Nation(int v) {
-        values_[2] = v;
-        return true;
-    }
+    bool Nation(int v) { return SetIn(values_[2], v, uebrigfeld::TurnierGastgeber); }
 
     // The three values as ints at the file's current place, in the order above.
     bool SpeichernV3Localized(CV3File& file, int language) const;

@@ -9,15 +9,13 @@
 namespace v3 {
 
 bool FanChant::SpielerName(const std::string& v) {
-    if (!SetRecordText(spielerName_, v)) return false;
+    if (!SetIn(spielerName_, v, uebrigfeld::GesangSpieler)) return false;
     isSpielerGesang_ = v.empty() ? 0 : 1;
     return true;
 }
 
 bool FanChant::Land(int32_t v) {
-    if (v < 0 || v >= kAnzahlNationen) return false;
-    land_ = v;
-    return true;
+    return SetIn(land_, v, uebrigfeld::GesangLand);
 }
 
 bool FanChant::Verein(int32_t v) {
@@ -33,15 +31,11 @@ bool FanChant::Gegner(int32_t v) {
 }
 
 bool FanChant::Art(int32_t v) {
-    if (v < 0 || v >= kArten) return false;
-    art_ = v;
-    return true;
+    return SetIn(art_, v, uebrigfeld::GesangArt);
 }
 
 bool FanChant::Haeufigkeit(int32_t v) {
-    if (v < 0 || v >= kHaeufigkeiten) return false;
-    haeufigkeit_ = v;
-    return true;
+    return SetIn(haeufigkeit_, v, uebrigfeld::GesangHaeufigkeit);
 }
 
 bool FanChant::Write(CV3File& file, bool trimText) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 
 namespace v3 {
 
@@ -22,17 +23,17 @@ enum FangesangArt : int32_t {
 
 class FanChant {
 public:
-    static constexpr int kArten = 5;
-    static constexpr int kHaeufigkeiten = 3;  // "gering", "mittel", "hoch"
+    static constexpr int kArten = uebrigfeld::GesangArt.hi + 1;
+    static constexpr int kHaeufigkeiten = uebrigfeld::GesangHaeufigkeit.hi + 1;  // "gering", "mittel", "hoch"
 
     const std::string& Text() const { return text_; }
-    bool Text(const std::string& v) { return SetRecordText(text_, v); }
+    bool Text(const std::string& v) { return SetIn(text_, v, uebrigfeld::GesangText); }
     const std::string& SpielerName() const { return spielerName_; }
     // Also marks the chant as a player chant for a non-empty name and clears
     // that mark for an empty one.
     bool SpielerName(const std::string& v);
     int IsSpielerGesang() const { return isSpielerGesang_; }
-    // Nation number 0..116 of the chant's country.
+    // Nation number of the chant's country.
     int32_t Land() const { return land_; }
     bool Land(int32_t v);
     // Club numbers, -1 for "Alle".
@@ -41,9 +42,9 @@ public:
     int32_t Gegner() const { return gegner_; }
     bool Gegner(int32_t v);  // >= -1
     int32_t Art() const { return art_; }
-    bool Art(int32_t v);  // 0..4
+    bool Art(int32_t v);
     int32_t Haeufigkeit() const { return haeufigkeit_; }
-    bool Haeufigkeit(int32_t v);  // 0..2
+    bool Haeufigkeit(int32_t v);
 
     // Set by the reader of the predecessor's format; never stored.
     bool AusAltemFormat() const { return ausAltemFormat_; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/UebrigeFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -13,7 +14,7 @@ class CV3File;
 class CHalbzeitAnsprache : public CV3Object {
 public:
     // Talk kinds 0..12, "Begeisterung zeigen" .. "Wenn wir dieses Spiel verlieren...".
-    static constexpr int kTypen = 13;
+    static constexpr int kTypen = uebrigfeld::AnsprachenTyp.hi + 1;
 
     // No file, kind -1 (none).
     CHalbzeitAnsprache();
@@ -22,8 +23,8 @@ public:
     // Accepts the name only when ".\Ansprachen\" + name is an existing file.
     bool AnsprachenFileName(const std::string& name);
     int32_t AnsprachenTyp() const { return typ_; }
-    // Stores any value.
-    bool AnsprachenTyp(int32_t v) { typ_ = v; return true; }
+    // Refuses a kind outside the declared ones (the talk keeps its kind).
+    bool AnsprachenTyp(int32_t v) { return SetIn(typ_, v, uebrigfeld::AnsprachenTyp); }
 
     // Kind and file name at the current place; the writer trims the name
     // first. Both return false when a value could not be written or read.

@@ -12,20 +12,16 @@ namespace v3 {
 CISchiri::CISchiri() {
     nachname_ = Platzhalter("NA");
     vorname_ = Platzhalter("NA");
-    kompetenz_ = App().random->Rand() % 11;
-    haerte_ = App().random->Rand() % 11;
+    kompetenz_ = App().random->Rand() % (kMaxKompetenz + 1);
+    haerte_ = App().random->Rand() % (kMaxHaerte + 1);
 }
 
 bool CISchiri::Kompetenz(int32_t v) {
-    if (v < 0 || v > kMaxKompetenz) return false;
-    kompetenz_ = v;
-    return true;
+    return SetIn(kompetenz_, v, uebrigfeld::SchiriKompetenz);
 }
 
 bool CISchiri::Haerte(int32_t v) {
-    if (v < 0 || v > kMaxHaerte) return false;
-    haerte_ = v;
-    return true;
+    return SetIn(haerte_, v, uebrigfeld::Haerte);
 }
 
 bool CISchiri::Nation(int32_t v) {

@@ -6,6 +6,7 @@
 
 #include "records/NSchiri.h"
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 
 namespace v3 {
 
@@ -13,21 +14,21 @@ class CV3File;
 
 class CISchiri {
 public:
-    static constexpr int kMaxKompetenz = 10;
-    static constexpr int kMaxHaerte = 10;
+    static constexpr int kMaxKompetenz = uebrigfeld::SchiriKompetenz.hi;
+    static constexpr int kMaxHaerte = uebrigfeld::Haerte.hi;
 
     // Surname "NA%0.6d", first name "NA%0.6d", then competence and hardness,
-    // each drawn 0..10; nation number and properties 0.
+    // each drawn over its declared range; nation number and properties 0.
     CISchiri();
 
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, uebrigfeld::SchiriNachname); }
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, uebrigfeld::SchiriVorname); }
     int32_t Kompetenz() const { return kompetenz_; }
-    bool Kompetenz(int32_t v);  // 0..10
+    bool Kompetenz(int32_t v);  // within its declaration
     int32_t Haerte() const { return haerte_; }
-    bool Haerte(int32_t v);  // 0..10
+    bool Haerte(int32_t v);  // within its declaration
     // Nation number 0..116 of the referee's nationality.
     int32_t Nation() const { return nation_; }
     bool Nation(int32_t v);

@@ -22,22 +22,17 @@ CKleinigkeiten::CKleinigkeiten() {
 }
 
 bool CKleinigkeiten::Saisonstartjahr(int32_t v) {
-    if (v < kMinJahr || v > kMaxJahr) return false;
-    saisonstartjahr_ = v;
+    if (!SetIn(saisonstartjahr_, v, uebrigfeld::Saisonstartjahr)) return false;
     App().Saisonstartjahr = v;
     return true;
 }
 
 bool CKleinigkeiten::TaxRate(int v) {
-    if (v < 0 || v > kMaxSteuersatz) return false;
-    taxRate_ = uint8_t(v);
-    return true;
+    return SetIn(taxRate_, v, uebrigfeld::Steuersatz);
 }
 
 bool CKleinigkeiten::FriendlySubstitutions(int32_t v) {
-    if (v < kMinAuswechslungen || v > kMaxAuswechslungen) return false;
-    friendlySubstitutions_ = v;
-    return true;
+    return SetIn(friendlySubstitutions_, v, uebrigfeld::Auswechslungen);
 }
 
 const std::string& CKleinigkeiten::CompetitionName(int index) const {
@@ -47,7 +42,7 @@ const std::string& CKleinigkeiten::CompetitionName(int index) const {
 
 bool CKleinigkeiten::CompetitionName(int index, const std::string& v) {
     if (index < 0 || index >= int(competitionNames_.size())) return false;
-    return SetRecordText(competitionNames_[index], v);
+    return SetIn(competitionNames_[index], v, uebrigfeld::WettbewerbName);
 }
 
 bool CKleinigkeiten::SpeichernV3Localized(CV3File& file, int) {

@@ -12,6 +12,7 @@
 
 #include "records/Datum.h"
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 
 namespace v3 {
 
@@ -19,11 +20,11 @@ class CV3File;
 
 class CKleinigkeiten {
 public:
-    static constexpr int kMinJahr = 1900;
-    static constexpr int kMaxJahr = 2100;
-    static constexpr int kMaxSteuersatz = 80;
-    static constexpr int kMinAuswechslungen = 3;
-    static constexpr int kMaxAuswechslungen = 7;
+    static constexpr int kMinJahr = uebrigfeld::Saisonstartjahr.lo;
+    static constexpr int kMaxJahr = uebrigfeld::Saisonstartjahr.hi;
+    static constexpr int kMaxSteuersatz = uebrigfeld::Steuersatz.hi;
+    static constexpr int kMinAuswechslungen = uebrigfeld::Auswechslungen.lo;
+    static constexpr int kMaxAuswechslungen = uebrigfeld::Auswechslungen.hi;
 
     // Start year 1998, tax rate 16, 3 substitutions; first name "NV%0.6d",
     // surname "NA%0.6d", a birth date 31 to 50 years before 1998; the
@@ -31,12 +32,12 @@ public:
     CKleinigkeiten();
 
     int32_t Saisonstartjahr() const { return saisonstartjahr_; }
-    // 1900..2100; also sets App().Saisonstartjahr.
+    // Within its declaration; also sets App().Saisonstartjahr.
     bool Saisonstartjahr(int32_t v);
     int TaxRate() const { return taxRate_; }
-    bool TaxRate(int v);  // 0..80 per cent
+    bool TaxRate(int v);  // per cent
     int32_t FriendlySubstitutions() const { return friendlySubstitutions_; }
-    bool FriendlySubstitutions(int32_t v);  // 3..7
+    bool FriendlySubstitutions(int32_t v);
 
     // President of the world federation.
     const std::string& Vorname() const { return vorname_; }

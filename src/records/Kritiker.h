@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -15,9 +16,9 @@ public:
     CKritiker();
 
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, uebrigfeld::Nachname); }
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, uebrigfeld::Vorname); }
 
     // The "KRITIKER" section; the writer trims the names first. The reader
     // returns false when the section or some of its values are missing.

@@ -5,6 +5,7 @@
 #include "base/AppState.h"
 #include "records/ReadCount.h"
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3File.h"
 
 namespace v3 {
@@ -108,11 +109,11 @@ std::vector<uint32_t> DefaultSpielplanTabelle(int size) {
 CLiga::CLiga() : CV3Object("CLiga") {}
 
 bool CLiga::Name(const std::string& text) {
-    return !text.empty() && SetRecordText(name_, text);
+    return !text.empty() && SetIn(name_, text, uebrigfeld::LigaName);
 }
 
 bool CLiga::Kuerzel(const std::string& text) {
-    return !text.empty() && SetRecordText(kuerzel_, text);
+    return !text.empty() && SetIn(kuerzel_, text, uebrigfeld::LigaKuerzel);
 }
 
 bool CLiga::Size(int n) {

@@ -1,6 +1,7 @@
 #include "records/Nation.h"
 
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3File.h"
 
 namespace v3 {
@@ -12,7 +13,7 @@ CNation::CNation() : CV3Object("CNation") {
 }
 
 bool CNation::Name(const std::string& text) {
-    return text.size() >= 3 && SetRecordText(name_, text);
+    return SetIn(name_, text, uebrigfeld::NationName);
 }
 
 bool CNation::Kuerzel(const std::string& text) {

@@ -16,7 +16,7 @@ public:
     CNation();
 
     const std::string& Name() const { return name_; }
-    bool Name(const std::string& text);  // at least 3 characters
+    bool Name(const std::string& text);  // within its declared lengths
     const std::string& Kuerzel() const { return kuerzel_; }
     bool Kuerzel(const std::string& text);  // any text on one line
     int Nr() const { return nr_; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -16,9 +17,9 @@ public:
     CPromi();
 
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, uebrigfeld::Nachname); }
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, uebrigfeld::Vorname); }
     // Club number of the favourite club ("Lieblingsverein"), 0 = none.
     int32_t Lieblingsverein() const { return lieblingsverein_; }
     bool Lieblingsverein(int32_t v);  // >= 0

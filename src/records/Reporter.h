@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -16,14 +17,14 @@ public:
     CReporter();
 
     const std::string& Sender() const { return sender_; }
-    bool Sender(const std::string& v) { return SetRecordText(sender_, v); }
+    bool Sender(const std::string& v) { return SetIn(sender_, v, uebrigfeld::Sender); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, uebrigfeld::Nachname); }
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, uebrigfeld::Vorname); }
     // Attitude: the position on the editor's scale from "Böse" to "Lieb".
     int32_t Einstellung() const { return einstellung_; }
-    bool Einstellung(int32_t v) { einstellung_ = v; return true; }
+    bool Einstellung(int32_t v) { return SetIn(einstellung_, v, uebrigfeld::Einstellung); }
 
     // The "REPORTER" section; the writer trims the texts first. The reader
     // returns false when the section or some of its values are missing.

@@ -12,13 +12,11 @@ namespace v3 {
 CSponsor::CSponsor() : CV3Object("CSponsor"), name_(Platzhalter("NA")) {}
 
 bool CSponsor::Name(const std::string& v) {
-    return SetRecordText(name_, v);
+    return SetIn(name_, v, uebrigfeld::SponsorName);
 }
 
 bool CSponsor::BandenVorlage(int32_t v) {
-    if (v < 0 || v >= kBandenVorlagen) return false;
-    bandenVorlage_ = v;
-    return true;
+    return SetIn(bandenVorlage_, v, uebrigfeld::BandenVorlage);
 }
 
 bool CSponsor::SponsorWert(uint32_t v) {
@@ -45,9 +43,7 @@ bool CSponsor::Font(const SponsorFont& v) {
 }
 
 bool CSponsor::Unternehmensgroesse(int v) {
-    if (v < 0 || v > 2) return false;
-    unternehmensgroesse_ = uint16_t(v);
-    return true;
+    return SetIn(unternehmensgroesse_, v, uebrigfeld::Unternehmensgroesse);
 }
 
 bool CSponsor::SpeichernV3Localized(CV3File& file, int) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/UebrigeFelder.h"
 #include "records/V3Object.h"
 
 namespace v3 {
@@ -37,7 +38,8 @@ struct SponsorFont {
 
 class CSponsor : public CV3Object {
 public:
-    static constexpr int kBandenVorlagen = 36;     // templates 0..35: bande01.bmp .. bande36.bmp
+    // The templates bande01.bmp .. bande36.bmp.
+    static constexpr int kBandenVorlagen = uebrigfeld::BandenVorlage.hi + 1;
     static constexpr int kBoardWidth = 256;        // the board picture in pixels
     static constexpr int kBoardHeight = 32;
     static constexpr size_t kBoardFileSize = 9270;  // 14 + 40 + 256 * 4 + 256 * 32
@@ -46,11 +48,11 @@ public:
     CSponsor();
 
     const std::string& Name() const { return name_; }
-    // Any text on one line, empty included (the sponsor editor renames while typing and
-    // checks for an empty name only on OK).
+    // Up to its declared length on one line, empty included (the sponsor editor renames
+    // while typing and checks for an empty name only on OK).
     bool Name(const std::string& v);
 
-    // Template picture 0..35.
+    // Template picture, one of kBandenVorlagen.
     int32_t BandenVorlage() const { return bandenVorlage_; }
     bool BandenVorlage(int32_t v);
 

@@ -2,6 +2,7 @@
 
 #include "base/AppState.h"
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 #include "records/V3File.h"
 
 namespace v3 {
@@ -31,8 +32,7 @@ int CUEFA::Points(int place, int season) const {
 }
 bool CUEFA::Points(int place, int season, int v) {
     if (!In(place, kPlaetze) || !In(season, kSaisons)) return false;
-    points_[place][season] = v;
-    return true;
+    return SetIn(points_[place][season], v, uebrigfeld::WertungsPunkte);
 }
 
 int CUEFA::FirstBlock(int index, int part) const {

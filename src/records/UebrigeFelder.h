@@ -3,6 +3,7 @@
 // president, reporters and critics, celebrities, international referees,
 // sponsors, leagues and the general settings. Their editors and the check
 // read the limits from here.
+#include "base/Layout.h"
 #include "records/Feld.h"
 
 namespace v3 {
@@ -15,6 +16,10 @@ class CISchiri;
 class CSponsor;
 class CLiga;
 class CKleinigkeiten;
+class CNation;
+class FanChant;
+class CHalbzeitAnsprache;
+class CEuroWM;
 
 namespace uebrigfeld {
 
@@ -45,6 +50,32 @@ inline constexpr ZahlFeld Saisonstartjahr{"Saisonstartjahr", "Saisonstartjahr", 
 inline constexpr ZahlFeld Steuersatz{"TaxRate", "Steuersatz", 0, 80};
 inline constexpr ZahlFeld Auswechslungen{"FriendlySubstitutions", "Auswechslungen in Freundschaftsspielen", 3, 7};
 inline constexpr TextFeld WettbewerbName{"CompetitionName", "Name des Wettbewerbs", 2, 20, true, false};
+
+// National teams: the name has at least three characters.
+inline constexpr TextFeld NationName{"Name", "Name der Nation", 3, 30, false, true};
+
+// Fan chants and own chants (an own chant's text is its sound file's name):
+// the editor demands a text, and a chant is sung in one of the nations.
+inline constexpr TextFeld GesangText{"Text", "Text des Fangesangs", 1, 200, true, false};
+inline constexpr TextFeld GesangSpieler{"SpielerName", "Name des Spielers", 0, 30, true, true};
+inline constexpr ZahlFeld GesangLand{"Land", "Land des Fangesangs", 0, kAnzahlNationen - 1, {}, 0, true};
+inline constexpr ZahlFeld GesangArt{"Art", "Art des Fangesangs", 0, 4};
+inline constexpr ZahlFeld GesangHaeufigkeit{"Haeufigkeit", "H\xC3\xA4ufigkeit des Fangesangs", 0, 2};
+
+// Half-time talks: one of the thirteen kinds.
+inline constexpr ZahlFeld AnsprachenTyp{"AnsprachenTyp", "Art der Ansprache", 0, 12};
+
+// European and world championships: the kind (1 European, 2 world
+// championship) and the host's nation number.
+inline constexpr ZahlFeld TurnierArt{"Kind", "Art der Meisterschaft", 1, 2};
+inline constexpr ZahlFeld TurnierGastgeber{"Nation", "Gastgeber", 0, kAnzahlNationen - 1, {}, 0, true};
+
+// The points of a country in one season of the European five-year ranking.
+inline constexpr ZahlFeld WertungsPunkte{"Punkte", "Punkte der Saison", 0, 99};
+
+// A slot of a tournament or club competition group: a nation number, 0 for
+// an empty slot.
+inline constexpr ZahlFeld GruppenNation{"Nation", "Nation der Gruppe", 0, kAnzahlNationen - 1, {}, 0, true};
 // clang-format on
 
 // How many of a country's leagues carry a name a user gives (the national
@@ -54,13 +85,19 @@ int GenannteLigen(int land, int ligen);
 
 }  // namespace uebrigfeld
 
-const Felder<CVerbandsPraesident>& PraesidentFelder();
-const Felder<CReporter>& ReporterFelder();
-const Felder<CKritiker>& KritikerFelder();
-const Felder<CPromi>& PromiFelder();
-const Felder<CISchiri>& ISchiriFelder();
-const Felder<CSponsor>& SponsorFelder();
-const Felder<CLiga>& LigaFelder();
-const Felder<CKleinigkeiten>& KleinigkeitenFelder();
+// Qualified, so that a file-local helper of the same name compiled in the same
+// unity batch does not make the template's name ambiguous.
+const v3::Felder<CVerbandsPraesident>& PraesidentFelder();
+const v3::Felder<CReporter>& ReporterFelder();
+const v3::Felder<CKritiker>& KritikerFelder();
+const v3::Felder<CPromi>& PromiFelder();
+const v3::Felder<CISchiri>& ISchiriFelder();
+const v3::Felder<CSponsor>& SponsorFelder();
+const v3::Felder<CLiga>& LigaFelder();
+const v3::Felder<CKleinigkeiten>& KleinigkeitenFelder();
+const v3::Felder<CNation>& NationFelder();
+const v3::Felder<FanChant>& FangesangFelder();
+const v3::Felder<CHalbzeitAnsprache>& AnsprachenFelder();
+const v3::Felder<CEuroWM>& TurnierFelder();
 
 }  // namespace v3

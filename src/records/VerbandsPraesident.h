@@ -4,6 +4,7 @@
 
 #include "records/Datum.h"
 #include "records/RecordText.h"
+#include "records/UebrigeFelder.h"
 
 namespace v3 {
 
@@ -23,9 +24,9 @@ public:
     void setDefaultPraesident();
 
     const std::string& Vorname() const { return vorname_; }
-    bool Vorname(const std::string& v) { return SetRecordText(vorname_, v); }
+    bool Vorname(const std::string& v) { return SetIn(vorname_, v, uebrigfeld::Vorname); }
     const std::string& Nachname() const { return nachname_; }
-    bool Nachname(const std::string& v) { return SetRecordText(nachname_, v); }
+    bool Nachname(const std::string& v) { return SetIn(nachname_, v, uebrigfeld::Nachname); }
     const CDatum& GeburtsDatum() const { return geburtsDatum_; }
     bool GeburtsDatum(const CDatum& v) { geburtsDatum_ = v; return true; }
 

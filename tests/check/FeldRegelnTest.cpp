@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "CheckTestSupport.h"
 #include "DemoFixture.h"
@@ -17,7 +18,21 @@
 #include "dataset/EditorDoc.h"
 #include "editors/tabelle/rules/Tabellen.h"
 #include "platform/UserInterface.h"
+#include "records/EigenerFangesang.h"
+#include "records/EuroWM.h"
+#include "records/Fangesang.h"
+#include "records/HalbzeitAnsprache.h"
+#include "records/ISchiri.h"
+#include "records/Kleinigkeiten.h"
+#include "records/Kritiker.h"
+#include "records/Liga.h"
 #include "records/Manager.h"
+#include "records/Nation.h"
+#include "records/Promi.h"
+#include "records/Reporter.h"
+#include "records/Sponsor.h"
+#include "records/UebrigeFelder.h"
+#include "records/VerbandsPraesident.h"
 #include "records/NSchiri.h"
 #include "records/PersonalFelder.h"
 #include "records/StadionFelder.h"
@@ -84,13 +99,22 @@ namespace {
 
 using v3test::CheckData;
 
+// Records written at the writer's place, inside the section of the list
+// that holds them; the walk gives them one.
+template <class R>
+constexpr bool kOhneAbschnitt =
+    std::is_base_of_v<FanChant, R> || std::is_same_v<R, CHalbzeitAnsprache> || std::is_same_v<R, CEuroWM> ||
+    std::is_same_v<R, CISchiri> || std::is_same_v<R, CKleinigkeiten>;
+
 template <class R>
 std::vector<std::string> Zeilen(R r, const v3test::TempDir& dir) {
     const std::string pfad = dir.File("r.sav");
     CV3File f;
     EXPECT_NE(f.Open(pfad, CV3File::modeWrite | CV3File::modeCreate), 0);
     f.PutID(kFileID);
+    if constexpr (kOhneAbschnitt<R>) f.NewSection("WALK");
     r.SpeichernV3Localized(f, 0);
+    if constexpr (kOhneAbschnitt<R>) f.EndSection(1);
     f.Close();
     return v3test::ReadCrLfLines(pfad);
 }
@@ -106,14 +130,18 @@ R Gelesen(const std::vector<std::string>& zeilen, const R& vorlage, const v3test
     EXPECT_NE(f.Open(pfad, CV3File::modeRead), 0);
     int32_t id = 0;
     f.GetID(id);
+    if constexpr (kOhneAbschnitt<R>) {
+        EXPECT_TRUE(f.FindSection("WALK"));
+    }
     EXPECT_TRUE(r.LadenV3Localized(f, 0));
     return r;
 }
 
-// The check refuses the field when one of its findings names the field.
-template <class R>
-bool CheckLehntAb(const R& r, const Felder<R>& felder, std::string_view label) {
-    for (const Verstoss& v : Verstoesse(r, felder))
+// The check refuses the field when one of its findings names the field. B is
+// the kind whose fields are declared (a base of R, or R itself).
+template <class R, class B>
+bool CheckLehntAb(const R& r, const Felder<B>& felder, std::string_view label) {
+    for (const Verstoss& v : Verstoesse<B>(r, felder))
         if (v.regel.rfind("Feld", 0) == 0 && v.text.rfind(std::string(label) + " ", 0) == 0) return true;
     return false;
 }
@@ -143,11 +171,11 @@ struct Zaehler {
     int setter = 0, check = 0, apply = 0;
 };
 
-template <class R>
-Zaehler Walk(const Felder<R>& felder, const R& vorlage, const Anwenden& anwenden) {
+template <class R, class B>
+Zaehler Walk(const Felder<B>& felder, const R& vorlage, const Anwenden& anwenden) {
     v3test::TempDir dir;
     Zaehler n;
-    for (const ZahlZugriff<R>& z : felder.zahlen) {
+    for (const ZahlZugriff<B>& z : felder.zahlen) {
         if (!z.setzen) continue;
         const ZahlFeld& f = *z.feld;
         SCOPED_TRACE(std::string(f.name));
@@ -179,7 +207,7 @@ Zaehler Walk(const Felder<R>& felder, const R& vorlage, const Anwenden& anwenden
             ++n.check;
         }
     }
-    for (const TextZugriff<R>& t : felder.texte) {
+    for (const TextZugriff<B>& t : felder.texte) {
         if (!t.setzen) continue;
         const TextFeld& f = *t.feld;
         SCOPED_TRACE(std::string(f.name));
@@ -271,11 +299,38 @@ TEST_F(FeldWalk, SetterTableAndCheckRefuseTheSameValuesForEveryKind) {
         SCOPED_TRACE("Schiedsrichter");
         Erreicht(Walk(SchiriFelder(), *d.Land(0).Referees()[0], Tabelle(Tabellenart::Schiedsrichter)), true);
     }
+    // The kinds no table shows.
+    const Anwenden ohneTabelle([](auto&, auto&) { return std::optional<bool>(); });
     {
         SCOPED_TRACE("Torwarttrainer");
-        Erreicht(Walk(TWTrainerFelder(), CTWTrainer(),
-                      Anwenden([](auto&, auto&) { return std::optional<bool>(); })),
-                 false);
+        Erreicht(Walk(TWTrainerFelder(), CTWTrainer(), ohneTabelle), false);
+    }
+    const auto ohne = [&](const auto& felder, const auto& vorlage, const char* art) {
+        SCOPED_TRACE(art);
+        Erreicht(Walk(felder, vorlage, ohneTabelle), false);
+    };
+    ohne(NationFelder(), CNation(), "Nation");
+    ohne(FangesangFelder(), CFangesang(), "Fangesang");
+    ohne(FangesangFelder(), CEigenerFangesang(), "Audio-Fangesang");
+    CHalbzeitAnsprache ansprache;
+    ansprache.AnsprachenTyp(0);
+    ohne(AnsprachenFelder(), ansprache, "Halbzeitansprache");
+    ohne(TurnierFelder(), CEuroWM(2000, 1, 6), "Meisterschaft");
+    ohne(PraesidentFelder(), CVerbandsPraesident(), "Verbandspraesident");
+    ohne(ReporterFelder(), CReporter(), "Reporter");
+    ohne(KritikerFelder(), CKritiker(), "Kritiker");
+    ohne(PromiFelder(), CPromi(), "Prominenter");
+    ohne(ISchiriFelder(), CISchiri(), "Europaeischer Schiedsrichter");
+    ohne(SponsorFelder(), CSponsor(), "Sponsor");
+    ohne(KleinigkeitenFelder(), CKleinigkeiten(), "Kleinigkeiten");
+    {
+        SCOPED_TRACE("Liga");
+        // A league's record holds no table line of its own: the setters only.
+        CLiga liga;
+        liga.Name("Liga");
+        liga.Kuerzel("LI");
+        const Zaehler n = Walk(LigaFelder(), liga, ohneTabelle);
+        EXPECT_GT(n.setter, 0);
     }
 }
 
@@ -320,6 +375,31 @@ TEST(FeldRegeln, FindingsNameRulePlaceEditorAndLimits) {
     }
     // A strength beyond its range, as a file may hold it, names the range.
     EXPECT_EQ(BereichsText(spielerfeld::Staerke, 14), "St\xC3\xA4rke 14 liegt au\xC3\x9F" "erhalb von 1 bis 12.");
+}
+
+// The lists outside the countries: a chant without text and a talk of no
+// kind are named by their list, their place in it and its editor.
+TEST(FeldRegeln, ChantsAndTalksAreNamedByTheirListAndPlace) {
+    CheckData d;
+    Daten().FangesangListe.push_back(std::make_unique<CFangesang>());
+    Daten().HalbzeitListe.push_back(std::make_unique<CHalbzeitAnsprache>());
+    Befunde out;
+    PruefeFelder(Daten(), out);
+    ASSERT_EQ(out.size(), 2u) << Liste(out);
+    EXPECT_EQ(out[0].regel, "Feldleer");
+    EXPECT_EQ(out[0].ort, "Text-Fanges\xC3\xA4nge, Nr. 1");
+    EXPECT_EQ(out[0].handler, "OnBesonderesFangesnge");
+    EXPECT_EQ(out[0].text, "Text des Fangesangs ist leer.");
+    EXPECT_EQ(out[1].regel, "Feldbereich");
+    EXPECT_EQ(out[1].ort, "Halbzeitansprachen, Nr. 1");
+    EXPECT_EQ(out[1].handler, "OnBesonderesHalbzeitansprachen");
+    EXPECT_EQ(out[1].text,
+              "Art der Ansprache -1 liegt au\xC3\x9F"
+              "erhalb von 0 bis 12.");
+    for (const Befund& b : out) {
+        EXPECT_EQ(b.land, -1);
+        EXPECT_EQ(b.eintrag, 0);
+    }
 }
 
 }  // namespace

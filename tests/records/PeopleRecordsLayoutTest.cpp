@@ -169,9 +169,9 @@ TEST(PeopleRecords, EachRecordWritesItsValuesInOrderAndReadsThemBack) {
         r.Sender(" DSF");
         r.Nachname("Kerner");
         r.Vorname("Johannes");
-        r.Einstellung(-40);
+        r.Einstellung(7);
         CheckRoundTrip("CReporter", r, nullptr,
-                       {"%SECT%REPORTER", "DSF", "Kerner", "Johannes", "-40", "%ENDSECT%REPORTER"});
+                       {"%SECT%REPORTER", "DSF", "Kerner", "Johannes", "7", "%ENDSECT%REPORTER"});
     }
     {
         CKritiker r;

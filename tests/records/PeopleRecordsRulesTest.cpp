@@ -419,8 +419,10 @@ TEST(PeopleRecords, TalkFileMustExistInTheTalkFolder) {
         EXPECT_FALSE(h.AnsprachenFileName(refused)) << refused;
         EXPECT_EQ(h.AnsprachenFileName(), "Rede.wav") << refused;
     }
-    EXPECT_TRUE(h.AnsprachenTyp(99));  // any kind is stored
-    EXPECT_EQ(h.AnsprachenTyp(), 99);
+    // Only the kinds the talk editor offers are stored.
+    EXPECT_TRUE(h.AnsprachenTyp(12));
+    EXPECT_FALSE(h.AnsprachenTyp(99));
+    EXPECT_EQ(h.AnsprachenTyp(), 12);
 }
 
 }  // namespace

@@ -5,25 +5,33 @@
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
 #include "platform/Text1252.h"
+#include "records/ChampionsLeagueGruppe.h"
+#include "records/EigenerFangesang.h"
+#include "records/EuroWM.h"
 #include "records/ExSpieler.h"
+#include "records/Fangesang.h"
 #include "records/Feld.h"
+#include "records/HalbzeitAnsprache.h"
 #include "records/ISchiri.h"
 #include "records/Kleinigkeiten.h"
 #include "records/Kritiker.h"
-#include "records/Liga.h"
-#include "records/Promi.h"
-#include "records/Reporter.h"
-#include "records/Sponsor.h"
-#include "records/UebrigeFelder.h"
-#include "records/VerbandsPraesident.h"
 #include "records/Land.h"
+#include "records/Liga.h"
 #include "records/Manager.h"
 #include "records/NSchiri.h"
+#include "records/Nation.h"
 #include "records/PersonalFelder.h"
+#include "records/Promi.h"
+#include "records/Reporter.h"
 #include "records/Spieler.h"
+#include "records/Sponsor.h"
 #include "records/Stadion.h"
 #include "records/TWTrainer.h"
 #include "records/TrainerUndCo.h"
+#include "records/TurnierGruppe.h"
+#include "records/UEFA.h"
+#include "records/UebrigeFelder.h"
+#include "records/VerbandsPraesident.h"
 #include "records/Verein.h"
 #include "records/VereinFelder.h"
 
@@ -159,6 +167,37 @@ void Land(int land, const CLand& l, Befunde& out) {
     }
 }
 
+// An entry of a list named by its text, or by its place when it has none.
+std::string EintragsName(const std::string& text, size_t k) {
+    return TrimWhite(text).empty() ? "Nr. " + std::to_string(k + 1) : Utf8(text);
+}
+
+// The chants of one list, each named by its text.
+template <class R>
+void Gesaenge(const Liste<R>& liste, const char* was, const char* handler, Befunde& out) {
+    for (size_t k = 0; k < liste.size(); ++k)
+        if (const R* c = liste[k].get())
+            Pruefe<FanChant>(
+                *c, FangesangFelder(),
+                Stelle{std::string(was) + ", " + EintragsName(c->Text(), k), handler, -1, -1, int(k)}, out);
+}
+
+// The nation of every slot of a group, 0 for an empty slot.
+template <class G>
+void Gruppen(const Liste<G>& liste, const char* was, const char* handler, Befunde& out) {
+    const ZahlFeld& feld = uebrigfeld::GruppenNation;
+    for (size_t k = 0; k < liste.size(); ++k) {
+        const G* g = liste[k].get();
+        if (!g) continue;
+        for (int i = 0; i < g->GetCount(); ++i)
+            if (!feld.Erlaubt(g->NationNr(i)))
+                out.push_back(Neu(Stelle{std::string(was) + " " + std::to_string(g->GruppenNr() + 1) +
+                                             ", Platz " + std::to_string(i + 1),
+                                         handler, -1, -1, int(k)},
+                                  "Feldbereich", BereichsText(feld, g->NationNr(i))));
+    }
+}
+
 }  // namespace
 }  // namespace feldregeln
 
@@ -182,7 +221,39 @@ void PruefeFelder(const DataSet& ds, Befunde& out) {
                out);
     }
     if (ds.kleinigkeiten)
-        Pruefe(*ds.kleinigkeiten, KleinigkeitenFelder(), Stelle{"Kleinigkeiten", "OnBesonderesKleinigkeiten"}, out);
+        Pruefe(*ds.kleinigkeiten, KleinigkeitenFelder(), Stelle{"Kleinigkeiten", "OnBesonderesKleinigkeiten"},
+               out);
+    for (size_t k = 0; k < ds.NationenListe.size(); ++k)
+        if (const CNation* n = ds.NationenListe[k].get())
+            Pruefe(*n, NationFelder(),
+                   Stelle{"Nation " + std::to_string(k) + " " + Utf8(n->Name()), "OnInternationalTeam", -1,
+                          -1, int(k)},
+                   out);
+    Gesaenge(ds.FangesangListe, "Text-Fanges\xC3\xA4nge", "OnBesonderesFangesnge", out);
+    Gesaenge(ds.EigeneFangesangListe, "Audio-Fanges\xC3\xA4nge", "OnBesonderesFangesngeEigen", out);
+    for (size_t k = 0; k < ds.HalbzeitListe.size(); ++k)
+        if (const CHalbzeitAnsprache* a = ds.HalbzeitListe[k].get())
+            Pruefe(*a, AnsprachenFelder(),
+                   Stelle{"Halbzeitansprachen, " + EintragsName(a->AnsprachenFileName(), k),
+                          "OnBesonderesHalbzeitansprachen", -1, -1, int(k)},
+                   out);
+    for (size_t k = 0; k < ds.EMWMListe.size(); ++k)
+        if (const CEuroWM* t = ds.EMWMListe[k].get())
+            Pruefe(*t, TurnierFelder(),
+                   Stelle{"Europa- und Weltmeisterschaften, " + std::to_string(t->Year()),
+                          "OnInternationalWMEM", -1, -1, int(k)},
+                   out);
+    if (ds.uefa)
+        for (int p = 0; p < CUEFA::kPlaetze; ++p)
+            for (int s = 0; s < CUEFA::kSaisons; ++s)
+                if (const int punkte = ds.uefa->Points(p, s); !uebrigfeld::WertungsPunkte.Erlaubt(punkte))
+                    out.push_back(Neu(Stelle{"EP-5-Jahres-Wertung, Platz " + std::to_string(p + 1) +
+                                                 ", Saison " + std::to_string(s + 1),
+                                             "OnBesonderesUefa5jahreswertung", -1, -1, p},
+                                      "Feldbereich", BereichsText(uebrigfeld::WertungsPunkte, punkte)));
+    Gruppen(ds.CLeagueListe, "Europapokal-Gruppe", "OnInternationalCleaguegruppen", out);
+    Gruppen(ds.EMGruppenListe, "EM-Gruppe", "OnInternationalEMGruppen", out);
+    Gruppen(ds.WMGruppenListe, "WM-Gruppe", "OnInternationalWMGruppen", out);
     for (size_t k = 0; k < ds.SonstigeSpielerListe.size(); ++k) {
         const CSpieler* p = ds.SonstigeSpielerListe[k].get();
         if (!p) continue;

@@ -120,7 +120,7 @@ protected:
         daten.kleinigkeiten = std::make_unique<CKleinigkeiten>();
         daten.kleinigkeiten->Vorname(Cp("Sepp"));
         daten.kleinigkeiten->Nachname(Cp("Weltboss"));
-        daten.kleinigkeiten->CompetitionName(0, Cp("Europapokal der Meister"));
+        daten.kleinigkeiten->CompetitionName(0, Cp("Europapokal Meister"));
         auto gesang = std::make_unique<CFangesang>();
         gesang->Text(Cp("Steht auf, wenn ihr Schalker seid"));
         gesang->Land(1);

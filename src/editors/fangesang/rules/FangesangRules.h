@@ -16,8 +16,8 @@
 
 namespace v3 {
 
-inline constexpr int kMaxGesangText = 200;
-inline constexpr int kMaxGesangSpieler = 30;
+inline constexpr int kMaxGesangText = int(uebrigfeld::GesangText.maxLen);
+inline constexpr int kMaxGesangSpieler = int(uebrigfeld::GesangSpieler.maxLen);
 
 inline constexpr const char* kBitteNamen = "Bitte Namen eingeben!";
 inline constexpr const char* kLetzterFangesang = "Der letzte Fangesang kann nicht gel\xC3\xB6scht werden!";

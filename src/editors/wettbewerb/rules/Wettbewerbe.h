@@ -126,7 +126,7 @@ private:
 class UEFAWertung {
 public:
     static constexpr int kSaisons = 6;
-    static constexpr int kMaxWert = 99;
+    static constexpr int kMaxWert = uebrigfeld::WertungsPunkte.hi;
     struct Zeile {
         int nation = 0;
         std::array<int, kSaisons> werte{};  // six years ago .. last season
