@@ -251,7 +251,9 @@ TEST_F(EditorDocTest, SaveRules) {
     DataSet& d = Daten();
     // Twelve kit suppliers: ten are written and counted.
     while (d.AusruesterListe.size() < 12) d.AusruesterListe.push_back(std::make_unique<CAusruester>());
-    // A chant of the first main country's national team with club references 120 and 130.
+    // A chant of the first main country's national team with club references
+    // 120 and 130 (and no text, which the chant editor would not let through).
+    demo.BrichtRegel("Feldleer");
     auto chant = std::make_unique<CFangesang>();
     chant->Land(state->NationNummer[0]);
     chant->Verein(120);
