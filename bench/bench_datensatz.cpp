@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchDemo.h"
 #include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "check/core/DatensatzPruefung.h"
@@ -25,24 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Installation() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "v3bench_datensatz";
-        fs::remove_all(d);
-        v3::ScopedAppState state;
-        if (!v3::demo::WriteDemoInstallation(d, 1)) std::abort();
-        return d;
-    }();
-    return dir;
-}
-
-struct Geladen {
-    v3::ScopedAppState state;
-    v3::CEDITORDoc doc;
-    Geladen() {
-        state->installDir = Installation();
-        if (!doc.LadenV3Localized()) std::abort();
-    }
+struct Geladen : v3bench::GeladeneDemo {
+    Geladen() : GeladeneDemo("v3bench_datensatz") {}
 };
 
 Geladen& Demo() {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchDemo.h"
 #include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "dataset/EditorDoc.h"
@@ -23,16 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Installation() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "v3bench_demo";
-        fs::remove_all(d);
-        v3::ScopedAppState state;
-        if (!v3::demo::WriteDemoInstallation(d, 1)) std::abort();
-        return d;
-    }();
-    return dir;
-}
+const fs::path& Installation() { return v3bench::DemoInstallation("v3bench_demo"); }
 
 std::vector<fs::path> DataFiles() {
     std::vector<fs::path> files;

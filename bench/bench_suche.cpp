@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDemo.h"
 #include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
@@ -32,24 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Installation() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "v3bench_suche";
-        fs::remove_all(d);
-        v3::ScopedAppState state;
-        if (!v3::demo::WriteDemoInstallation(d, 1)) std::abort();
-        return d;
-    }();
-    return dir;
-}
-
-struct Geladen {
-    v3::ScopedAppState state;
-    v3::CEDITORDoc doc;
-    Geladen() {
-        state->installDir = Installation();
-        if (!doc.LadenV3Localized()) std::abort();
-    }
+struct Geladen : v3bench::GeladeneDemo {
+    Geladen() : GeladeneDemo("v3bench_suche") {}
 };
 
 template <class L>

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDemo.h"
 #include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
@@ -24,24 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Installation() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / "v3bench_tabellen";
-        fs::remove_all(d);
-        v3::ScopedAppState state;
-        if (!v3::demo::WriteDemoInstallation(d, 1)) std::abort();
-        return d;
-    }();
-    return dir;
-}
+const fs::path& Installation() { return v3bench::DemoInstallation("v3bench_tabellen"); }
 
 // The loaded demo in a state of its own, for the parts without load and save.
-struct Geladen {
-    v3::ScopedAppState state;
-    v3::CEDITORDoc doc;
-    Geladen() {
-        state->installDir = Installation();
-        if (!doc.LadenV3Localized()) std::abort();
+struct Geladen : v3bench::GeladeneDemo {
+    Geladen() : GeladeneDemo("v3bench_tabellen") {
         state->BandenSpeichern = false;
     }
 };

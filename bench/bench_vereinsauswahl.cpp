@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchDemo.h"
 #include "DemoDataSet.h"
 #include "base/AppState.h"
 #include "dataset/DataSet.h"
@@ -21,22 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The demo, loaded once into a state that lives for the whole run.
-v3::AppState& Geladen() {
-    static v3::ScopedAppState* state = [] {
-        fs::path d = fs::temp_directory_path() / "v3bench_vereinsauswahl";
-        fs::remove_all(d);
-        {
-            v3::ScopedAppState schreiben;
-            if (!v3::demo::WriteDemoInstallation(d, 1)) std::abort();
-        }
-        auto* s = new v3::ScopedAppState;
-        (*s)->installDir = d;
-        static v3::CEDITORDoc doc;
-        if (!doc.LadenV3Localized()) std::abort();
-        return s;
-    }();
-    return **state;
-}
+v3::AppState& Geladen() { return v3bench::GeladenFuerDenLauf("v3bench_vereinsauswahl"); }
 
 void BM_VereinsauswahlOeffnen(benchmark::State& st) {
     Geladen();
